@@ -1,0 +1,29 @@
+// Helpers around the toolkit interface shared by the driver and the writer.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "ProTypes.h"
+
+// The run cannot go on once the session is unreachable.
+struct CommError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// PRO_TK_COMM_ERROR becomes a level-4 record and a CommError; every other
+// status passes.
+void CheckCommError(ProError status, const std::string& callName);
+
+// UTF-16 from the toolkit to UTF-8; the empty text for none or a failed conversion.
+std::string WideToUtf8(const ProWchar* text);
+// The same for the toolkit's fixed name and path buffers, never reading
+// past their end.
+std::string WideNameToUtf8(const ProName& name);
+std::string WidePathToUtf8(const ProPath& path);
+
+// "null" for an absent string.
+std::string StringOrNull(const char* text);
+
+// ASCII letters match either case; every other byte must match exactly.
+bool EqualsIgnoreCase(const std::string& a, const std::string& b);

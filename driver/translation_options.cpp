@@ -1,0 +1,4 @@
+#include "translation_options.h"
+
+TranslationOptions translationOptions;
+int creoInstallVersionCode = 0;

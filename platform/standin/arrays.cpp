@@ -1,0 +1,123 @@
+// Toolkit arrays: a header just before the elements keeps their count and size.
+#include "arrays.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "session.h"
+
+namespace {
+
+constexpr int kBadInputs = -2;
+
+struct alignas(std::max_align_t) ArrayHeader {
+    int count;
+    int capacity;
+    int elementSize;
+    unsigned magic;
+};
+constexpr unsigned kMagic = 0xA77A7u;
+
+ArrayHeader* HeaderOf(ProArray array)
+{
+    if (array == nullptr) {
+        return nullptr;
+    }
+    auto* header = static_cast<ArrayHeader*>(array) - 1;
+    return header->magic == kMagic ? header : nullptr;
+}
+
+ArrayHeader* Allocate(int capacity, int elementSize)
+{
+    size_t bytes = sizeof(ArrayHeader) + static_cast<size_t>(capacity) * static_cast<size_t>(elementSize);
+    auto* header = static_cast<ArrayHeader*>(std::calloc(1, bytes));
+    if (header == nullptr) {
+        return nullptr;
+    }
+    *header = ArrayHeader{0, capacity, elementSize, kMagic};
+    return header;
+}
+
+}  // namespace
+
+namespace standin {
+
+ProArray NewArray(const void* elements, int count, int elementSize)
+{
+    ArrayHeader* header = Allocate(count > 0 ? count : 1, elementSize);
+    if (header == nullptr) {
+        throw std::bad_alloc();
+    }
+    header->count = count;
+    if (count > 0) {
+        std::memcpy(header + 1, elements, static_cast<size_t>(count) * static_cast<size_t>(elementSize));
+    }
+    return header + 1;
+}
+
+}  // namespace standin
+
+ProError ProArraySizeGet(ProArray array, int* size)
+{
+    STANDIN_CALL("ProArraySizeGet");
+    ArrayHeader* header = HeaderOf(array);
+    if (header == nullptr || size == nullptr) {
+        return kBadInputs;
+    }
+    *size = header->count;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProArrayFree(ProArray* array)
+{
+    STANDIN_CALL("ProArrayFree");
+    if (array == nullptr || HeaderOf(*array) == nullptr) {
+        return kBadInputs;
+    }
+    ArrayHeader* header = HeaderOf(*array);
+    header->magic = 0;
+    std::free(header);
+    *array = nullptr;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ExpandableArrayAllocate(int count, int elementSize, int growth, ProArray* array)
+{
+    if (array == nullptr || count < 0 || elementSize <= 0 || growth <= 0) {
+        return kBadInputs;
+    }
+    ArrayHeader* header = Allocate(count > growth ? count : growth, elementSize);
+    if (header == nullptr) {
+        return PRO_TK_GENERAL_ERROR;
+    }
+    header->count = count;
+    *array = header + 1;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ExpandableArrayInsert(ProArray* array, int index, int count, const void* elements)
+{
+    ArrayHeader* header = array == nullptr ? nullptr : HeaderOf(*array);
+    if (header == nullptr || index < 0 || index > header->count || count <= 0 || elements == nullptr) {
+        return kBadInputs;
+    }
+    if (header->count + count > header->capacity) {
+        int capacity = (header->count + count) * 2;
+        ArrayHeader* grown = Allocate(capacity, header->elementSize);
+        if (grown == nullptr) {
+            return PRO_TK_GENERAL_ERROR;
+        }
+        grown->count = header->count;
+        std::memcpy(grown + 1, header + 1, static_cast<size_t>(header->count) * header->elementSize);
+        header->magic = 0;
+        std::free(header);
+        header = grown;
+        *array = header + 1;
+    }
+    auto* bytes = static_cast<char*>(*array);
+    size_t size = static_cast<size_t>(header->elementSize);
+    std::memmove(bytes + (index + count) * size, bytes + index * size, (header->count - index) * size);
+    std::memcpy(bytes + index * size, elements, count * size);
+    header->count += count;
+    return PRO_TK_NO_ERROR;
+}

@@ -1,0 +1,20 @@
+// Building toolkit arrays inside the stand-in calls.
+#pragma once
+
+#include <cstring>
+#include <vector>
+
+#include "ProArray.h"
+
+namespace standin {
+
+// A new array holding copies of `count` elements of `elementSize` bytes.
+ProArray NewArray(const void* elements, int count, int elementSize);
+
+template <typename T>
+ProArray NewArray(const std::vector<T>& elements)
+{
+    return NewArray(elements.data(), static_cast<int>(elements.size()), static_cast<int>(sizeof(T)));
+}
+
+}  // namespace standin

@@ -1,0 +1,105 @@
+#include "json_reader.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace standin {
+
+JsonNode JsonNode::At(const char* key) const
+{
+    ExpectObject();
+    if (!value_.contains(key)) {
+        Fail(std::string("missing key \"") + key + "\"");
+    }
+    return JsonNode(value_.at(key), where_ + "/" + key);
+}
+
+JsonNode JsonNode::At(size_t index) const
+{
+    ExpectArray();
+    if (index >= value_.size()) {
+        Fail("index " + std::to_string(index) + " out of range");
+    }
+    return JsonNode(value_.at(index), where_ + "/" + std::to_string(index));
+}
+
+size_t JsonNode::Size() const
+{
+    ExpectArray();
+    return value_.size();
+}
+
+int JsonNode::Int() const
+{
+    if (!value_.is_number_integer()) {
+        Fail("expected an integer");
+    }
+    auto v = value_.get<long long>();
+    if (v < INT32_MIN || v > INT32_MAX) {
+        Fail("integer out of range");
+    }
+    return static_cast<int>(v);
+}
+
+double JsonNode::Double() const
+{
+    if (!value_.is_number()) {
+        Fail("expected a number");
+    }
+    return value_.get<double>();
+}
+
+bool JsonNode::Bool() const
+{
+    if (!value_.is_boolean()) {
+        Fail("expected true or false");
+    }
+    return value_.get<bool>();
+}
+
+std::string JsonNode::String() const
+{
+    if (!value_.is_string()) {
+        Fail("expected a string");
+    }
+    return value_.get<std::string>();
+}
+
+void JsonNode::ExpectObject() const
+{
+    if (!value_.is_object()) {
+        Fail("expected an object");
+    }
+}
+
+void JsonNode::ExpectArray() const
+{
+    if (!value_.is_array()) {
+        Fail("expected an array");
+    }
+}
+
+void JsonNode::Fail(const std::string& what) const
+{
+    throw ModelFileError("at " + (where_.empty() ? std::string("/") : where_) + ": " + what);
+}
+
+nlohmann::json ParseJsonFile(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw ModelFileError("cannot be opened");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        // The library's message names the line and column of the fault.
+        std::string message = e.what();
+        auto start = message.find("parse error");
+        throw ModelFileError(start == std::string::npos ? message : message.substr(start));
+    }
+}
+
+}  // namespace standin

@@ -1,0 +1,53 @@
+#include "model_file.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "unicode.h"
+
+namespace standin {
+
+int ModelTypeFromFileName(const std::filesystem::path& file)
+{
+    std::string ending = file.extension().string();
+    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ending == ".prt") {
+        return PRO_MDL_PART;
+    }
+    if (ending == ".asm") {
+        return PRO_MDL_ASSEMBLY;
+    }
+    if (ending == ".drw") {
+        return PRO_MDL_DRAWING;
+    }
+    return 0;
+}
+
+std::unique_ptr<ProMdlObject> ReadModelFile(const std::filesystem::path& file)
+{
+    auto model = std::make_unique<ProMdlObject>();
+    model->file = file;
+    model->name = Utf8ToUtf16(file.stem().string());
+    model->type = ModelTypeFromFileName(file);
+    if (model->type == 0) {
+        throw ModelFileError("the file name must end in .prt, .asm or .drw");
+    }
+    if (!std::filesystem::is_regular_file(file)) {
+        throw ModelFileError("no such file");
+    }
+    nlohmann::json document = ParseJsonFile(file.string());
+    JsonNode root(document, "");
+    root.ExpectObject();
+    auto sections = ModelSections();
+    for (const auto& [key, value] : document.items()) {
+        auto section = std::find_if(sections.begin(), sections.end(),
+                                    [&](const ModelSection& s) { return key == s.key; });
+        if (section == sections.end()) {
+            JsonNode(value, "/" + key).Fail("unknown key");
+        }
+        section->read(JsonNode(value, "/" + key), *model);
+    }
+    return model;
+}
+
+}  // namespace standin

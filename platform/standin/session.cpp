@@ -1,0 +1,162 @@
+#include "session.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "json_reader.h"
+#include "model_file.h"
+
+namespace standin {
+namespace {
+
+void ReadFaults(const JsonNode& list, SessionSettings& settings)
+{
+    for (size_t i = 0; i < list.Size(); ++i) {
+        JsonNode entry = list.At(i);
+        Fault fault;
+        fault.call = entry.At("call").String();
+        fault.status = entry.At("status").Int();
+        if (entry.Has("nth")) {
+            fault.nth = entry.At("nth").Int();
+        }
+        if (fault.status == 0 || fault.nth < 0) {
+            entry.Fail("a fault needs a non-zero status and an nth of 1 or more");
+        }
+        settings.faults.push_back(fault);
+    }
+}
+
+void ReadRefusedOptions(const JsonNode& table, SessionSettings& settings)
+{
+    table.ExpectObject();
+    for (const auto& [name, status] : table.Value().items()) {
+        settings.refusedConfigOptions[name] = JsonNode(status, table.Where() + "/" + name).Int();
+    }
+}
+
+struct SettingsKey {
+    const char* key;
+    void (*read)(const JsonNode& value, SessionSettings& settings);
+};
+
+constexpr SettingsKey kSettingsKeys[] = {
+    {"release", [](const JsonNode& v, SessionSettings& s) { s.release = v.Int(); }},
+    {"faults", ReadFaults},
+    {"refusedConfigOptions", ReadRefusedOptions},
+    {"assemblyConfigurationSupported",
+     [](const JsonNode& v, SessionSettings& s) { s.assemblyConfigurationSupported = v.Bool(); }},
+};
+
+SessionSettings ReadSettingsFile(const std::string& file)
+{
+    SessionSettings settings;
+    nlohmann::json document = ParseJsonFile(file);
+    JsonNode root(document, "");
+    root.ExpectObject();
+    for (const auto& [key, value] : document.items()) {
+        const SettingsKey* known = nullptr;
+        for (const auto& k : kSettingsKeys) {
+            if (key == k.key) {
+                known = &k;
+            }
+        }
+        if (known == nullptr) {
+            JsonNode(value, "/" + key).Fail("unknown key");
+        }
+        known->read(JsonNode(value, "/" + key), settings);
+    }
+    return settings;
+}
+
+}  // namespace
+
+Session& Session::Get()
+{
+    static Session session;
+    return session;
+}
+
+Session::Session() { Reset(); }
+
+void Session::ReadSettings()
+{
+    const char* file = std::getenv("STANDIN_SESSION");
+    if (file == nullptr || *file == '\0') {
+        return;
+    }
+    try {
+        settings_ = ReadSettingsFile(file);
+    } catch (const ModelFileError& e) {
+        // A broken settings file is a broken test: say so and stop at once.
+        std::fprintf(stderr, "standin: session settings %s: %s\n", file, e.what());
+        std::_Exit(70);
+    }
+}
+
+void Session::Reset()
+{
+    settings_ = SessionSettings();
+    callCounts_.clear();
+    models_.clear();
+    configOptions.clear();
+    started = false;
+    journalPath_.clear();
+    if (const char* journal = std::getenv("STANDIN_JOURNAL")) {
+        journalPath_ = journal;
+    }
+    ReadSettings();
+}
+
+int Session::PlannedFailure(const char* call)
+{
+    int count = ++callCounts_[call];
+    for (const Fault& fault : settings_.faults) {
+        if (fault.call == call && (fault.nth == 0 || fault.nth == count)) {
+            Journal(std::string("fault ") + call + " " + std::to_string(fault.status));
+            return fault.status;
+        }
+    }
+    return 0;
+}
+
+void Session::Journal(const std::string& line) const
+{
+    if (journalPath_.empty()) {
+        return;
+    }
+    std::ofstream out(journalPath_, std::ios::app | std::ios::binary);
+    out << line << '\n';
+}
+
+ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
+{
+    std::error_code ignored;
+    std::filesystem::path key = std::filesystem::weakly_canonical(file, ignored);
+    if (key.empty()) {
+        key = file;
+    }
+    auto found = models_.find(key);
+    if (found != models_.end()) {
+        found->second->erased = false;
+        status = PRO_TK_NO_ERROR;
+        return found->second.get();
+    }
+    try {
+        auto model = ReadModelFile(file);
+        if (model->id == 0) {
+            model->id = static_cast<int>(models_.size()) + 1;
+        }
+        ProMdl handle = model.get();
+        models_.emplace(key, std::move(model));
+        status = PRO_TK_NO_ERROR;
+        return handle;
+    } catch (const ModelFileError& e) {
+        std::fprintf(stderr, "standin: model file %s: %s\n", file.string().c_str(), e.what());
+        bool missing = !std::filesystem::exists(file);
+        status = missing ? PRO_TK_E_NOT_FOUND : PRO_TK_GENERAL_ERROR;
+        return nullptr;
+    }
+}
+
+}  // namespace standin

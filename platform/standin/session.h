@@ -1,0 +1,72 @@
+// The stand-in session: what it was told to do (its settings file), the
+// models it holds and the record of what the translator asked of it.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model_data.h"
+
+namespace standin {
+
+// One planned failure: `call` returns `status` on its `nth` call (1-based),
+// or on every call when `nth` is 0.
+struct Fault {
+    std::string call;
+    int status = 0;
+    int nth = 0;
+};
+
+struct SessionSettings {
+    int release = 70;
+    std::vector<Fault> faults;
+    std::map<std::string, int> refusedConfigOptions;  // option name -> status
+    bool assemblyConfigurationSupported = true;
+};
+
+class Session {
+public:
+    static Session& Get();
+
+    // Forgets every model, count and option and reads the settings again
+    // (for tests that run several sessions in one process).
+    void Reset();
+
+    const SessionSettings& Settings() const { return settings_; }
+
+    // Counts the call and returns the status a planned fault asks for, or 0.
+    int PlannedFailure(const char* call);
+
+    // Appends one line to the journal file named by STANDIN_JOURNAL, if any.
+    void Journal(const std::string& line) const;
+
+    // Loads a model file once; later loads of the same file give the same model.
+    // On failure returns null and sets `status`; the reason goes to standard error.
+    ProMdl LoadModel(const std::filesystem::path& file, int& status);
+
+    bool started = false;
+    std::map<std::string, std::string> configOptions;
+
+private:
+    Session();
+    void ReadSettings();
+
+    SessionSettings settings_;
+    std::string journalPath_;
+    std::map<std::string, int> callCounts_;
+    std::map<std::filesystem::path, std::unique_ptr<ProMdlObject>> models_;
+};
+
+}  // namespace standin
+
+// First line of every stand-in call: a planned fault ends the call with its status.
+#define STANDIN_CALL(name)                                                      \
+    do {                                                                        \
+        if (int planned = ::standin::Session::Get().PlannedFailure(name)) {     \
+            return planned;                                                     \
+        }                                                                       \
+    } while (0)

@@ -1,0 +1,47 @@
+// The client library's text conversions. Both respect the buffer size they
+// are given and always terminate the result.
+#include <cstring>
+
+#include "ProString.h"
+#include "unicode.h"
+
+int WstringLength(const ProWchar* text, int limit)
+{
+    int length = 0;
+    while (text != nullptr && length < limit && text[length] != 0) {
+        ++length;
+    }
+    return length;
+}
+
+ProWchar* WstringFromString(ProWchar* buffer, int capacity, const char* text)
+{
+    if (buffer == nullptr || capacity <= 0) {
+        return buffer;
+    }
+    std::u16string wide = standin::Utf8ToUtf16(text == nullptr ? "" : text);
+    size_t length = wide.size() < static_cast<size_t>(capacity - 1) ? wide.size() : static_cast<size_t>(capacity - 1);
+    // Never leave half of a surrogate pair at the cut.
+    if (length > 0 && length < wide.size() && wide[length - 1] >= 0xD800 && wide[length - 1] <= 0xDBFF) {
+        --length;
+    }
+    std::memcpy(buffer, wide.data(), length * sizeof(ProWchar));
+    buffer[length] = 0;
+    return buffer;
+}
+
+char* StringFromWstring(char* buffer, int capacity, const ProWchar* text)
+{
+    if (buffer == nullptr || capacity <= 0) {
+        return buffer;
+    }
+    std::string narrow = standin::Utf16ToUtf8(text == nullptr ? u"" : text);
+    size_t length = narrow.size() < static_cast<size_t>(capacity - 1) ? narrow.size() : static_cast<size_t>(capacity - 1);
+    // Never leave part of a UTF-8 sequence at the cut.
+    while (length > 0 && length < narrow.size() && (static_cast<unsigned char>(narrow[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    std::memcpy(buffer, narrow.data(), length);
+    buffer[length] = 0;
+    return buffer;
+}

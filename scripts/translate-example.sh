@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up, builds and translates a bundled example model through the caller,
+# showing the log. Usage: scripts/translate-example.sh [MODEL] [extra translator options]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+scripts/build.sh
+model="${1:-examples/bracket.prt}"
+shift || true
+name="$(basename "${model%.*}")"
+mkdir -p out
+cd out
+exec ../build/tools/nimbus-caller ../build/NimbusQuellbridge \
+    -i "../$model" -o "$name.stp" -e ../examples/creo/parametric.exe -p /opt/creo \
+    -appVersion 4.6.6.27031 "$@"

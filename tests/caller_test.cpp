@@ -1,0 +1,63 @@
+// The caller tool: how it shows records and decodes exit codes, and a run of
+// the translator through it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "record_printer.h"
+#include "support/translation_run.h"
+
+namespace {
+
+std::string Printed(const std::vector<std::string>& chunks)
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&text, &size);
+    {
+        RecordPrinter printer(out);
+        for (const auto& chunk : chunks) {
+            printer.Feed(chunk);
+        }
+        printer.Finish();
+    }
+    std::fclose(out);
+    std::string result(text, size);
+    std::free(text);
+    return result;
+}
+
+TEST(RecordPrinter, ShowsScopesAsIndentationAndLevelsByName)
+{
+    EXPECT_EQ(Printed({"1\nOpened Log Pipe\nscope\nTraverseModel\n2\nStart\n3\nfirst\nsecond\nendScope\n4\nbad\n"}),
+              "[DETAIL] Opened Log Pipe\nTraverseModel\n  [INFO] Start\n  [WARNING] first\n      second\n"
+              "[ERROR] bad\n");
+}
+
+TEST(RecordPrinter, RecordsSplitAcrossReadsArePrintedWhole)
+{
+    EXPECT_EQ(Printed({"2", "\nStar", "ted Creo", "\n"}), "[INFO] Started Creo\n");
+}
+
+TEST(ExitCodes, LowEightBitsAreDecodedToTheDocumentedCodes)
+{
+    struct Case {
+        int status, code;
+    } cases[] = {{0, 0}, {9, 777}, {10, 778}, {231, 999}, {255, -1}, {245, -11}, {252, -4}, {1, 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DocumentedExitCode(c.status), c.code) << c.status;
+    }
+}
+
+TEST(CallerRun, RelaysRecordsAndTheExitCodeOfAFailedStart)
+{
+    TranslationRun run;
+    auto result = run.Run({"-i", std::string(EXAMPLES_DIR) + "/bracket.prt", "-o", "out/bracket.stp", "-e",
+                           "/no/such/parametric.exe", "-p", "/opt/creo", "-appVersion", "4.6.6.27031"});
+    EXPECT_EQ(result.records.rfind("1\nOpened Log Pipe\n", 0), 0u) << result.records;
+    EXPECT_NE(result.records.find("4\nError occurred while starting Pro/Engineer: -1\n"), std::string::npos);
+    EXPECT_EQ(result.exitCode, -1);
+    EXPECT_EQ(result.processStatus, 255);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The stand-in session: model files, planned faults, session files and arrays.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ProToolkit.h"
+#include "session.h"
+#include "support/temp_folder.h"
+#include "windows.h"
+
+namespace {
+
+class StandinSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        unsetenv("STANDIN_SESSION");
+        unsetenv("STANDIN_JOURNAL");
+        standin::Session::Get().Reset();
+    }
+
+    void UseSettings(const std::string& json)
+    {
+        setenv("STANDIN_SESSION", folder.Write("session.json", json).c_str(), 1);
+        standin::Session::Get().Reset();
+    }
+
+    int Load(const std::filesystem::path& file, ProMdl& model)
+    {
+        ProPath path = {};
+        WstringFromString(path, file.string().c_str());
+        return ProMdlFiletypeLoad(path, -1, 0, &model);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(StandinSessionTest, LoadsTheExamplePart)
+{
+    ProMdl model = nullptr;
+    ASSERT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->name, u"bracket");
+    EXPECT_EQ(model->type, PRO_MDL_PART);
+
+    ProMdl again = nullptr;
+    ASSERT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", again), PRO_TK_NO_ERROR);
+    EXPECT_EQ(again, model);
+    EXPECT_EQ(ProMdlDisplay(model), PRO_TK_NO_ERROR);
+    EXPECT_EQ(ProMdlErase(model), PRO_TK_NO_ERROR);
+}
+
+TEST_F(StandinSessionTest, BadModelFilesFailWithAReasonNamingFileAndPlace)
+{
+    struct Case {
+        const char* file;
+        const char* content;
+        int status;
+        const char* reason;
+    } cases[] = {
+        {"broken.prt", "{\n  \"id\": 1,\n  oops\n}", PRO_TK_GENERAL_ERROR, "line 3, column 3"},
+        {"wrongtype.prt", "{\"id\": \"one\"}", PRO_TK_GENERAL_ERROR, "at /id: expected an integer"},
+        {"unknown.asm", "{\"idd\": 1}", PRO_TK_GENERAL_ERROR, "at /idd: unknown key"},
+        {"notanobject.prt", "[1, 2]", PRO_TK_GENERAL_ERROR, "at /: expected an object"},
+        {"model.txt", "{}", PRO_TK_GENERAL_ERROR, "must end in .prt, .asm or .drw"},
+        {"empty.prt", "", PRO_TK_GENERAL_ERROR, "parse error"},
+    };
+    for (const auto& c : cases) {
+        auto file = folder.Write(c.file, c.content);
+        ProMdl model = nullptr;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Load(file, model), c.status) << c.file;
+        std::string reason = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(model, nullptr);
+        EXPECT_NE(reason.find(file.string()), std::string::npos) << reason;
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+    }
+}
+
+TEST_F(StandinSessionTest, MissingModelFileIsNotFound)
+{
+    ProMdl model = nullptr;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Load(folder / "absent.prt", model), PRO_TK_E_NOT_FOUND);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no such file"), std::string::npos);
+}
+
+TEST_F(StandinSessionTest, PlannedFaultHitsTheNthCallOnly)
+{
+    UseSettings(R"({"faults": [{"call": "ProMdlDisplay", "status": -11, "nth": 2}]})");
+    ProMdl model = nullptr;
+    ASSERT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
+    EXPECT_EQ(ProMdlDisplay(model), PRO_TK_NO_ERROR);
+    EXPECT_EQ(ProMdlDisplay(model), PRO_TK_COMM_ERROR);
+    EXPECT_EQ(ProMdlDisplay(model), PRO_TK_NO_ERROR);
+}
+
+TEST_F(StandinSessionTest, PlannedFaultWithoutNthHitsEveryCall)
+{
+    UseSettings(R"({"faults": [{"call": "ProMdlFiletypeLoad", "status": -4}]})");
+    for (int i = 0; i < 3; ++i) {
+        ProMdl model = nullptr;
+        EXPECT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_E_NOT_FOUND);
+        EXPECT_EQ(model, nullptr);
+    }
+}
+
+TEST_F(StandinSessionTest, StartRefusesAMissingExecutableAndStillWritesTheSessionFiles)
+{
+    auto here = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    int missing = ProEngineerStart("\"/no/such/parametric.exe\" -g:no_graphics -i:rpc_input", nullptr);
+    std::string errors = ReadFile("std.err");
+    int present = ProEngineerStart(("\"" + std::string(EXAMPLES_DIR) + "/creo/parametric.exe\" -i:rpc_input").c_str(),
+                                   nullptr);
+    bool files = std::filesystem::exists("trail.txt.1") && std::filesystem::exists("std.out");
+    std::filesystem::current_path(here);
+
+    EXPECT_EQ(missing, PRO_TK_GENERAL_ERROR);
+    EXPECT_NE(errors.find("/no/such/parametric.exe"), std::string::npos);
+    EXPECT_EQ(present, PRO_TK_NO_ERROR);
+    EXPECT_TRUE(files);
+}
+
+TEST_F(StandinSessionTest, ReleaseAndRefusedOptionsComeFromTheSettings)
+{
+    UseSettings(R"({"release": 40, "refusedConfigOptions": {"step_out_material": -2}})");
+    int release = 0;
+    EXPECT_EQ(ProEngineerReleaseNumericversionGet(&release), PRO_TK_NO_ERROR);
+    EXPECT_EQ(release, 40);
+
+    ProName name = {};
+    ProPath value = {};
+    WstringFromString(value, "no");
+    WstringFromString(name, "step_out_material");
+    EXPECT_EQ(ProConfigoptSet(name, value), -2);
+    WstringFromString(name, "step_out_suppl_geom");
+    EXPECT_EQ(ProConfigoptSet(name, value), PRO_TK_NO_ERROR);
+    EXPECT_EQ(standin::Session::Get().configOptions.at("step_out_suppl_geom"), "no");
+    EXPECT_EQ(standin::Session::Get().configOptions.count("step_out_material"), 0u);
+}
+
+TEST(StandinText, ConversionsRespectTheBufferSize)
+{
+    ProName name;
+    WstringFromString(name, std::string(40, 'x').c_str());
+    EXPECT_EQ(WstringLength(name, PRO_NAME_SIZE), PRO_NAME_SIZE - 1);
+
+    ProWchar pair[3] = {};
+    WstringFromString(pair, "a\xF0\x9F\x98\x80");  // the pair would not fit whole
+    EXPECT_EQ(std::u16string(pair), u"a");
+
+    char narrow[4] = {};
+    StringFromWstring(narrow, u"a\u20AC");  // the euro sign needs three more bytes
+    EXPECT_STREQ(narrow, "a");
+}
+
+TEST(StandinText, WideCharToMultiByteAsksForTheSizeThenConverts)
+{
+    const WCHAR* text = u"A\u00C4\U0001F600";
+    int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    EXPECT_EQ(size, 1 + 2 + 4 + 1);
+    std::string buffer(static_cast<size_t>(size), 'x');
+    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, text, -1, buffer.data(), size, nullptr, nullptr), size);
+    EXPECT_EQ(buffer, std::string("A\xC3\x84\xF0\x9F\x98\x80", 8));
+    EXPECT_EQ(WideCharToMultiByte(CP_UTF8, 0, text, -1, buffer.data(), size - 1, nullptr, nullptr), 0);
+}
+
+TEST(StandinArrays, ExpandableArrayGrowsAndIsFreed)
+{
+    ProArray array = nullptr;
+    ASSERT_EQ(ExpandableArrayAllocate(0, sizeof(int), 1, &array), PRO_TK_NO_ERROR);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(ExpandableArrayInsert(&array, 0, 1, &i), PRO_TK_NO_ERROR);
+    }
+    int size = 0;
+    ASSERT_EQ(ProArraySizeGet(array, &size), PRO_TK_NO_ERROR);
+    EXPECT_EQ(size, 10);
+    EXPECT_EQ(static_cast<int*>(array)[0], 9);
+    EXPECT_EQ(static_cast<int*>(array)[9], 0);
+    EXPECT_EQ(ExpandableArrayInsert(&array, 11, 1, &size), -2);
+    EXPECT_EQ(ProArrayFree(&array), PRO_TK_NO_ERROR);
+    EXPECT_EQ(array, nullptr);
+    EXPECT_NE(ProArraySizeGet(nullptr, &size), PRO_TK_NO_ERROR);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// Runs the real translator through the real caller in a fresh working folder
+// and hands back what a caller sees: the exit code and the record bytes.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+struct TranslationResult {
+    int exitCode = 0;       // the documented code, decoded by the caller
+    int processStatus = 0;  // the 8-bit process status
+    std::string records;    // the raw bytes of the log pipe
+    std::string callerErrors;
+    std::string translatorErrors;  // what the translator wrote on standard error
+};
+
+class TranslationRun {
+public:
+    TranslationRun();
+
+    // The folder the translator runs in; session files land here.
+    const TempFolder& WorkFolder() const { return work_; }
+
+    // Environment for the translator on top of the test's own.
+    void SetEnv(const std::string& name, const std::string& value) { env_[name] = value; }
+    void UnsetEnv(const std::string& name) { env_[name] = kUnset; }
+
+    // Writes a session settings file and points the stand-in session at it.
+    void SessionSettings(const std::string& json);
+
+    // Text given to the translator on standard input.
+    void StandardInput(const std::string& text) { stdin_ = text; }
+
+    TranslationResult Run(const std::vector<std::string>& arguments);
+
+    // The stand-in session's journal of the last run, one entry per line.
+    std::vector<std::string> Journal() const;
+
+private:
+    static constexpr const char* kUnset = "\x01unset";
+    TempFolder work_;
+    TempFolder pipes_;
+    std::map<std::string, std::string> env_;
+    std::string stdin_;
+};
+
+// Splits raw record bytes into their lines (the last line feed ends the last line).
+std::vector<std::string> RecordLines(const std::string& records);

@@ -1,0 +1,21 @@
+#include "writer_state.h"
+
+TiXmlElement* currentParent = nullptr;
+
+ProMdl topModel = nullptr;
+bool isTopComponent = false;
+bool cosmeticTextWritten = false;
+ProModelitem defaultCombinedState = {0, 0, nullptr};
+double metresPerModelUnit = 1.0;
+std::vector<ProMdl> describedModels;
+std::vector<ProMdl> placedModels;
+std::unordered_map<ProMdl, ProMdl> variantModelOwners;
+std::unordered_map<ProMdl, ProMdl> variantFeatureModels;
+std::set<std::string> modelsShownInViews;
+std::unordered_map<int, ProMdl> simpRepPartOwners;
+bool commonNameParameterSeen = false;
+int lastActivatedStateId = -1;
+int gtolEnvelopeLineNumber = 0;
+bool featureInfoWritten = false;
+
+const char* const datumElementNames[3] = {"Primary", "Secondary", "Tertiary"};

@@ -1,0 +1,33 @@
+// The writer's process-wide state, all in one place. Each item lives for the
+// whole run; the writers that own an item say when it is filled.
+#pragma once
+
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ProTypes.h"
+
+class TiXmlElement;
+
+// The element under which the element now being written will be linked.
+extern TiXmlElement* currentParent;
+
+extern ProMdl topModel;
+extern bool isTopComponent;
+extern bool cosmeticTextWritten;
+extern ProModelitem defaultCombinedState;
+extern double metresPerModelUnit;
+extern std::vector<ProMdl> describedModels;
+extern std::vector<ProMdl> placedModels;
+extern std::unordered_map<ProMdl, ProMdl> variantModelOwners;
+extern std::unordered_map<ProMdl, ProMdl> variantFeatureModels;
+extern std::set<std::string> modelsShownInViews;
+extern std::unordered_map<int, ProMdl> simpRepPartOwners;
+extern bool commonNameParameterSeen;
+extern int lastActivatedStateId;
+extern int gtolEnvelopeLineNumber;
+extern bool featureInfoWritten;
+
+extern const char* const datumElementNames[3];
