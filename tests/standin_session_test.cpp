@@ -64,6 +64,9 @@ TEST_F(StandinSessionTest, BadModelFilesFailWithAReasonNamingFileAndPlace)
         {"notanobject.prt", "[1, 2]", PRO_TK_GENERAL_ERROR, "at /: expected an object"},
         {"model.txt", "{}", PRO_TK_GENERAL_ERROR, "must end in .prt, .asm or .drw"},
         {"empty.prt", "", PRO_TK_GENERAL_ERROR, "parse error"},
+        {"featurekey.prt", R"({"features": [{"id": 5, "colour": 1}]})", PRO_TK_GENERAL_ERROR,
+         "at /features/0/colour: unknown key"},
+        {"featureid.prt", R"({"features": [{"name": "A"}]})", PRO_TK_GENERAL_ERROR, "at /features/0: a feature needs"},
     };
     for (const auto& c : cases) {
         auto file = folder.Write(c.file, c.content);

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "unicode.h"
+
 namespace standin {
 
 JsonNode JsonNode::At(const char* key) const
@@ -83,6 +85,8 @@ void JsonNode::Fail(const std::string& what) const
 {
     throw ModelFileError("at " + (where_.empty() ? std::string("/") : where_) + ": " + what);
 }
+
+std::u16string WideString(const JsonNode& value) { return Utf8ToUtf16(value.String()); }
 
 nlohmann::json ParseJsonFile(const std::string& file)
 {

@@ -39,6 +39,36 @@ private:
     std::string where_;
 };
 
+// Reads an object whose keys must all be known: each key's reader is called
+// with the value; an unknown key is an error naming it.
+template <typename Target>
+struct KeyReader {
+    const char* key;
+    void (*read)(const JsonNode& value, Target& target);
+};
+
+template <typename Target, size_t N>
+void ReadKeys(const JsonNode& object, const KeyReader<Target> (&readers)[N], Target& target)
+{
+    object.ExpectObject();
+    for (const auto& [key, value] : object.Value().items()) {
+        const KeyReader<Target>* known = nullptr;
+        for (const auto& reader : readers) {
+            if (key == reader.key) {
+                known = &reader;
+            }
+        }
+        JsonNode node(value, object.Where() + "/" + key);
+        if (known == nullptr) {
+            node.Fail("unknown key");
+        }
+        known->read(node, target);
+    }
+}
+
+// A wide text from a JSON string (UTF-8 in the file).
+std::u16string WideString(const JsonNode& value);
+
 // Parses a whole file; a syntax error names its line and column.
 nlohmann::json ParseJsonFile(const std::string& file);
 

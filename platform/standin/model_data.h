@@ -1,10 +1,32 @@
 // A model as the stand-in session holds it, read once from its model file.
+// Each area of the model adds its records here and its reader to
+// model_sections.cpp.
 #pragma once
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ProTypes.h"
+
+// What every model item has: features, geometry, annotations, states.
+struct ItemData {
+    int type = 0;
+    int id = 0;
+    std::u16string name;
+    bool hasName = true;  // false: reading the name fails
+    bool hidden = false;
+};
+
+enum : int { ITEM_TYPE_FEATURE = 3 };
+
+struct FeatureData : ItemData {
+    int typeNumber = 0;        // the feature type the session reports
+    std::u16string typeName;   // e.g. "DATUM PLANE"
+    std::u16string subtype;    // e.g. "Sketched Curve"
+    int status = 0;            // the feature status number
+    bool visible = true;
+};
 
 struct ProMdlObject {
     std::filesystem::path file;
@@ -13,4 +35,5 @@ struct ProMdlObject {
     int id = 0;
     bool displayed = false;
     bool erased = false;
+    std::vector<FeatureData> features;  // in visit order
 };

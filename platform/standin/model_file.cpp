@@ -36,17 +36,7 @@ std::unique_ptr<ProMdlObject> ReadModelFile(const std::filesystem::path& file)
         throw ModelFileError("no such file");
     }
     nlohmann::json document = ParseJsonFile(file.string());
-    JsonNode root(document, "");
-    root.ExpectObject();
-    auto sections = ModelSections();
-    for (const auto& [key, value] : document.items()) {
-        auto section = std::find_if(sections.begin(), sections.end(),
-                                    [&](const ModelSection& s) { return key == s.key; });
-        if (section == sections.end()) {
-            JsonNode(value, "/" + key).Fail("unknown key");
-        }
-        section->read(JsonNode(value, "/" + key), *model);
-    }
+    ReadModelSections(JsonNode(document, ""), *model);
     return model;
 }
 

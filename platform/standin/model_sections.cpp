@@ -1,17 +1,19 @@
-// The keys of a model file. Each area of the model adds its readers here.
+// The keys of a model file. Each area of the model adds its reader here.
 #include "model_file.h"
+#include "model_section_readers.h"
 
 namespace standin {
 namespace {
 
 void ReadId(const JsonNode& value, ProMdlObject& model) { model.id = value.Int(); }
 
-constexpr ModelSection kSections[] = {
+constexpr KeyReader<ProMdlObject> kSections[] = {
     {"id", ReadId},
+    {"features", ReadFeatures},
 };
 
 }  // namespace
 
-std::span<const ModelSection> ModelSections() { return kSections; }
+void ReadModelSections(const JsonNode& root, ProMdlObject& model) { ReadKeys(root, kSections, model); }
 
 }  // namespace standin

@@ -35,12 +35,7 @@ void ReadRefusedOptions(const JsonNode& table, SessionSettings& settings)
     }
 }
 
-struct SettingsKey {
-    const char* key;
-    void (*read)(const JsonNode& value, SessionSettings& settings);
-};
-
-constexpr SettingsKey kSettingsKeys[] = {
+constexpr KeyReader<SessionSettings> kSettingsKeys[] = {
     {"release", [](const JsonNode& v, SessionSettings& s) { s.release = v.Int(); }},
     {"faults", ReadFaults},
     {"refusedConfigOptions", ReadRefusedOptions},
@@ -52,20 +47,7 @@ SessionSettings ReadSettingsFile(const std::string& file)
 {
     SessionSettings settings;
     nlohmann::json document = ParseJsonFile(file);
-    JsonNode root(document, "");
-    root.ExpectObject();
-    for (const auto& [key, value] : document.items()) {
-        const SettingsKey* known = nullptr;
-        for (const auto& k : kSettingsKeys) {
-            if (key == k.key) {
-                known = &k;
-            }
-        }
-        if (known == nullptr) {
-            JsonNode(value, "/" + key).Fail("unknown key");
-        }
-        known->read(JsonNode(value, "/" + key), settings);
-    }
+    ReadKeys(JsonNode(document, ""), kSettingsKeys, settings);
     return settings;
 }
 

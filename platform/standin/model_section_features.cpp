@@ -1,0 +1,43 @@
+// "features": the model's features in visit order.
+#include "model_section_readers.h"
+
+namespace standin {
+namespace {
+
+void ReadItemName(const JsonNode& value, ItemData& item)
+{
+    if (value.Value().is_null()) {
+        item.hasName = false;  // the session cannot tell the name
+    } else {
+        item.name = WideString(value);
+    }
+}
+
+constexpr KeyReader<FeatureData> kFeatureKeys[] = {
+    {"id", [](const JsonNode& v, FeatureData& f) { f.id = v.Int(); }},
+    {"name", [](const JsonNode& v, FeatureData& f) { ReadItemName(v, f); }},
+    {"hidden", [](const JsonNode& v, FeatureData& f) { f.hidden = v.Bool(); }},
+    {"type", [](const JsonNode& v, FeatureData& f) { f.typeNumber = v.Int(); }},
+    {"typeName", [](const JsonNode& v, FeatureData& f) { f.typeName = WideString(v); }},
+    {"subtype", [](const JsonNode& v, FeatureData& f) { f.subtype = WideString(v); }},
+    {"status", [](const JsonNode& v, FeatureData& f) { f.status = v.Int(); }},
+    {"visible", [](const JsonNode& v, FeatureData& f) { f.visible = v.Bool(); }},
+};
+
+}  // namespace
+
+void ReadFeatures(const JsonNode& list, ProMdlObject& model)
+{
+    for (size_t i = 0; i < list.Size(); ++i) {
+        JsonNode entry = list.At(i);
+        FeatureData feature;
+        feature.type = ITEM_TYPE_FEATURE;
+        ReadKeys(entry, kFeatureKeys, feature);
+        if (feature.id <= 0) {
+            entry.Fail("a feature needs an \"id\" above 0");
+        }
+        model.features.push_back(std::move(feature));
+    }
+}
+
+}  // namespace standin
