@@ -4,16 +4,11 @@
 
 #include "append_attribute.h"
 #include "element_scope.h"
+#include "support/standin_test.h"
 
 namespace {
 
-std::string Printed(const TiXmlElement& element)
-{
-    TiXmlPrinter printer;
-    printer.SetStreamPrinting();
-    element.Accept(&printer);
-    return printer.CStr();
-}
+std::string Printed(const TiXmlElement& element) { return PrintedXml(element); }
 
 TEST(AppendAttribute, KeepsDuplicatesInAppendOrder)
 {

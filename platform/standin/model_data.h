@@ -3,6 +3,7 @@
 // model_sections.cpp.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ struct ItemData {
     bool hidden = false;
 };
 
-enum : int { ITEM_TYPE_FEATURE = 3 };
+enum : int { ITEM_TYPE_FEATURE = 3, ITEM_TYPE_SURFACE = 5 };
 
 struct FeatureData : ItemData {
     int typeNumber = 0;        // the feature type the session reports
@@ -26,6 +27,26 @@ struct FeatureData : ItemData {
     std::u16string subtype;    // e.g. "Sketched Curve"
     int status = 0;            // the feature status number
     bool visible = true;
+    std::string componentFile;  // a component feature's model, a file beside its owner
+};
+
+// Vertices and normals in model units, one normal per vertex; triangles as
+// three vertex indices counted from 0.
+struct TessellationData {
+    std::vector<std::array<double, 3>> vertices;
+    std::vector<std::array<double, 3>> normals;
+    std::vector<std::array<int, 3>> facets;
+};
+
+struct SurfaceData : ItemData {
+    TessellationData tessellation;
+};
+
+// A component path as a model file names it: the root model's file beside
+// the model, and the component feature ids from it down.
+struct PathData {
+    std::string rootFile;
+    std::vector<int> componentIds;
 };
 
 struct ProMdlObject {
@@ -36,4 +57,8 @@ struct ProMdlObject {
     bool displayed = false;
     bool erased = false;
     std::vector<FeatureData> features;  // in visit order
+    std::vector<SurfaceData> surfaces;
+    int variantFeatureFlag = 0;  // what ProMdlIsVariantfeatMdl reports
+    bool hasVariantFeaturePath = false;
+    PathData variantFeaturePath;
 };

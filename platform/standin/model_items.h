@@ -10,4 +10,6 @@ ItemData* FindItem(ProMdl owner, int type, int id);
 
 FeatureData* FindFeature(ProMdl owner, int id);
 
+SurfaceData* FindSurface(ProMdl owner, int id);
+
 }  // namespace standin

@@ -2,7 +2,6 @@
 #include "model_section_readers.h"
 
 namespace standin {
-namespace {
 
 void ReadItemName(const JsonNode& value, ItemData& item)
 {
@@ -13,6 +12,8 @@ void ReadItemName(const JsonNode& value, ItemData& item)
     }
 }
 
+namespace {
+
 constexpr KeyReader<FeatureData> kFeatureKeys[] = {
     {"id", [](const JsonNode& v, FeatureData& f) { f.id = v.Int(); }},
     {"name", [](const JsonNode& v, FeatureData& f) { ReadItemName(v, f); }},
@@ -22,6 +23,7 @@ constexpr KeyReader<FeatureData> kFeatureKeys[] = {
     {"subtype", [](const JsonNode& v, FeatureData& f) { f.subtype = WideString(v); }},
     {"status", [](const JsonNode& v, FeatureData& f) { f.status = v.Int(); }},
     {"visible", [](const JsonNode& v, FeatureData& f) { f.visible = v.Bool(); }},
+    {"model", [](const JsonNode& v, FeatureData& f) { f.componentFile = v.String(); }},
 };
 
 }  // namespace

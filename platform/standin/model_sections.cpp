@@ -10,6 +10,9 @@ void ReadId(const JsonNode& value, ProMdlObject& model) { model.id = value.Int()
 constexpr KeyReader<ProMdlObject> kSections[] = {
     {"id", ReadId},
     {"features", ReadFeatures},
+    {"surfaces", ReadSurfaces},
+    {"isVariantFeatureModel", ReadVariantFeatureFlag},
+    {"variantFeaturePath", ReadVariantFeaturePath},
 };
 
 }  // namespace

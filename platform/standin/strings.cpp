@@ -16,17 +16,7 @@ int WstringLength(const ProWchar* text, int limit)
 
 ProWchar* WstringFromString(ProWchar* buffer, int capacity, const char* text)
 {
-    if (buffer == nullptr || capacity <= 0) {
-        return buffer;
-    }
-    std::u16string wide = standin::Utf8ToUtf16(text == nullptr ? "" : text);
-    size_t length = wide.size() < static_cast<size_t>(capacity - 1) ? wide.size() : static_cast<size_t>(capacity - 1);
-    // Never leave half of a surrogate pair at the cut.
-    if (length > 0 && length < wide.size() && wide[length - 1] >= 0xD800 && wide[length - 1] <= 0xDBFF) {
-        --length;
-    }
-    std::memcpy(buffer, wide.data(), length * sizeof(ProWchar));
-    buffer[length] = 0;
+    standin::CopyWide(standin::Utf8ToUtf16(text == nullptr ? "" : text), buffer, capacity);
     return buffer;
 }
 

@@ -96,4 +96,17 @@ std::u16string Utf8ToUtf16(std::string_view text)
     return out;
 }
 
+void CopyWide(std::u16string_view text, char16_t* buffer, int capacity)
+{
+    if (buffer == nullptr || capacity <= 0) {
+        return;
+    }
+    size_t length = text.size() < static_cast<size_t>(capacity - 1) ? text.size() : static_cast<size_t>(capacity - 1);
+    if (length > 0 && length < text.size() && text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) {
+        --length;
+    }
+    text.copy(buffer, length);
+    buffer[length] = 0;
+}
+
 }  // namespace standin

@@ -12,4 +12,9 @@ std::string Utf16ToUtf8(std::u16string_view text);
 // Malformed UTF-8 bytes become U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view text);
 
+// Copies a text into a buffer of `capacity` characters the way the session
+// fills name buffers: cut to capacity - 1 characters (never inside a
+// surrogate pair) and always terminated.
+void CopyWide(std::u16string_view text, char16_t* buffer, int capacity);
+
 }  // namespace standin

@@ -1,0 +1,73 @@
+// Component paths and variant feature models.
+#include "ProAsmcomppath.h"
+#include "ProVariantfeat.h"
+#include "component_models.h"
+#include "session.h"
+
+namespace {
+constexpr int kBadInputs = -2;
+}  // namespace
+
+ProError ProAsmcomppathInit(ProMdl root, const int* componentIds, int count, ProAsmcomppath* path)
+{
+    STANDIN_CALL("ProAsmcomppathInit");
+    if (root == nullptr || path == nullptr || count < 0 || count > PRO_MAX_ASSEM_LEVEL ||
+        (count > 0 && componentIds == nullptr)) {
+        return kBadInputs;
+    }
+    *path = {};
+    path->owner = root;
+    for (int i = 0; i < count; ++i) {
+        path->componentIds[i] = componentIds[i];
+    }
+    path->count = count;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProAsmcomppathMdlGet(const ProAsmcomppath* path, ProMdl* model)
+{
+    STANDIN_CALL("ProAsmcomppathMdlGet");
+    if (path == nullptr || model == nullptr || path->owner == nullptr || path->count < 0 ||
+        path->count > PRO_MAX_ASSEM_LEVEL) {
+        return kBadInputs;
+    }
+    ProMdl found = standin::PathModel(path->owner, path->componentIds, path->count);
+    if (found == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    *model = found;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProMdlIsVariantfeatMdl(ProMdl model, ProBoolean* isVariantFeatureModel)
+{
+    STANDIN_CALL("ProMdlIsVariantfeatMdl");
+    if (model == nullptr || isVariantFeatureModel == nullptr) {
+        return kBadInputs;
+    }
+    *isVariantFeatureModel = model->variantFeatureFlag;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProMdlVariantfeatAsmcomppathGet(ProMdl model, ProAsmcomppath* path)
+{
+    STANDIN_CALL("ProMdlVariantfeatAsmcomppathGet");
+    if (model == nullptr || path == nullptr) {
+        return kBadInputs;
+    }
+    if (!model->hasVariantFeaturePath) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    const PathData& data = model->variantFeaturePath;
+    ProMdl root = standin::ModelBesides(model, data.rootFile);
+    if (root == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    *path = {};
+    path->owner = root;
+    for (size_t i = 0; i < data.componentIds.size(); ++i) {
+        path->componentIds[i] = data.componentIds[i];
+    }
+    path->count = static_cast<int>(data.componentIds.size());
+    return PRO_TK_NO_ERROR;
+}

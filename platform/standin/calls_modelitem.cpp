@@ -1,0 +1,47 @@
+// Model items: names, owners and visibility.
+#include "ProModelitem.h"
+#include "model_items.h"
+#include "session.h"
+#include "unicode.h"
+
+namespace {
+constexpr int kBadInputs = -2;
+}  // namespace
+
+ProError ProModelitemNameGet(const ProModelitem* item, ProName name)
+{
+    STANDIN_CALL("ProModelitemNameGet");
+    if (item == nullptr || name == nullptr) {
+        return kBadInputs;
+    }
+    const ItemData* data = standin::FindItem(item->owner, item->type, item->id);
+    if (data == nullptr || !data->hasName) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    standin::CopyWide(data->name, name, PRO_NAME_SIZE);
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProModelitemMdlGet(const ProModelitem* item, ProMdl* model)
+{
+    STANDIN_CALL("ProModelitemMdlGet");
+    if (item == nullptr || model == nullptr || item->owner == nullptr) {
+        return kBadInputs;
+    }
+    *model = item->owner;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProModelitemIsHidden(const ProModelitem* item, ProBoolean* hidden)
+{
+    STANDIN_CALL("ProModelitemIsHidden");
+    if (item == nullptr || hidden == nullptr) {
+        return kBadInputs;
+    }
+    const ItemData* data = standin::FindItem(item->owner, item->type, item->id);
+    if (data == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    *hidden = data->hidden ? PRO_B_TRUE : PRO_B_FALSE;
+    return PRO_TK_NO_ERROR;
+}

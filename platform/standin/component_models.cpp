@@ -1,0 +1,32 @@
+#include "component_models.h"
+
+#include "model_items.h"
+#include "session.h"
+
+namespace standin {
+
+ProMdl ModelBesides(ProMdl model, const std::string& file)
+{
+    if (model == nullptr || file.empty()) {
+        return nullptr;
+    }
+    int status = PRO_TK_NO_ERROR;
+    return Session::Get().LoadModel(model->file.parent_path() / file, status);
+}
+
+ProMdl ComponentModel(ProMdl assembly, int featureId)
+{
+    const FeatureData* feature = FindFeature(assembly, featureId);
+    return feature == nullptr ? nullptr : ModelBesides(assembly, feature->componentFile);
+}
+
+ProMdl PathModel(ProMdl root, const int* componentIds, int count)
+{
+    ProMdl model = root;
+    for (int level = 0; level < count && model != nullptr; ++level) {
+        model = ComponentModel(model, componentIds[level]);
+    }
+    return model;
+}
+
+}  // namespace standin

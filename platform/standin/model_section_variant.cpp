@@ -1,0 +1,42 @@
+// "isVariantFeatureModel" and "variantFeaturePath": the model as the product
+// of a variant feature of an assembly, and the path to that feature.
+#include "ProAsmcomppath.h"
+#include "model_section_readers.h"
+
+namespace standin {
+namespace {
+
+constexpr KeyReader<PathData> kPathKeys[] = {
+    {"root", [](const JsonNode& v, PathData& p) { p.rootFile = v.String(); }},
+    {"componentIds",
+     [](const JsonNode& v, PathData& p) {
+         for (size_t i = 0; i < v.Size(); ++i) {
+             p.componentIds.push_back(v.At(i).Int());
+         }
+     }},
+};
+
+}  // namespace
+
+PathData ReadPath(const JsonNode& object)
+{
+    PathData path;
+    ReadKeys(object, kPathKeys, path);
+    if (path.rootFile.empty()) {
+        object.Fail("a path needs a \"root\" model file");
+    }
+    if (path.componentIds.size() > static_cast<size_t>(PRO_MAX_ASSEM_LEVEL)) {
+        object.Fail("a path holds at most 25 component ids");
+    }
+    return path;
+}
+
+void ReadVariantFeatureFlag(const JsonNode& value, ProMdlObject& model) { model.variantFeatureFlag = value.Int(); }
+
+void ReadVariantFeaturePath(const JsonNode& value, ProMdlObject& model)
+{
+    model.variantFeaturePath = ReadPath(value);
+    model.hasVariantFeaturePath = true;
+}
+
+}  // namespace standin

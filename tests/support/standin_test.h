@@ -1,0 +1,29 @@
+// A test that talks to the stand-in session in-process: each test starts
+// with a fresh session, no settings and no journal, and loads fixture
+// models from tests/fixtures.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <string>
+
+#include "ProTypes.h"
+#include "temp_folder.h"
+
+class StandinTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Restarts the session with these settings (a JSON object).
+    void UseSettings(const std::string& json);
+
+    // Loads tests/fixtures/RELATIVE; fails the test when it cannot.
+    ProMdl LoadFixture(const std::string& relative);
+
+    TempFolder folder;
+};
+
+// An element as one line of XML, the way TinyXML prints it into a stream.
+std::string PrintedXml(const TiXmlElement& element);

@@ -1,0 +1,62 @@
+#include "tessellation_writer.h"
+
+#include <fmt/format.h>
+#include <tinyxml.h>
+
+#include <cstdio>
+
+#include "append_attribute.h"
+#include "element_scope.h"
+#include "stack_format.h"
+#include "toolkit_array.h"
+#include "writer_state.h"
+
+void WritePointListElement(const char* elementName, int count, const ProPoint3d* points, double scale)
+{
+    ElementScope element(elementName);
+    if (points == nullptr) {
+        return;
+    }
+    char name[16];    // "v" and up to ten digits
+    char value[48];   // three "{:g}" numbers of at most 13 characters, two blanks
+    for (int i = 0; i < count; ++i) {
+        FormatInto(name, "v{}", i);
+        FormatInto(value, "{:g} {:g} {:g}", points[i][0] * scale, points[i][1] * scale, points[i][2] * scale);
+        AppendAttribute(element.get(), name, value);
+    }
+}
+
+void WriteTriangleAttributes(int count, const ProTriangle* facets)
+{
+    if (facets == nullptr) {
+        return;
+    }
+    char name[16];   // "tri" and up to eleven characters of an int
+    char value[36];  // three ints of up to eleven characters, two blanks
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof name, "tri%d", i);
+        std::snprintf(value, sizeof value, "%d %d %d", facets[i][0], facets[i][1], facets[i][2]);
+        AppendAttribute(currentParent, name, value);
+    }
+}
+
+void WriteTessellation(ProTessellation tessellation)
+{
+    {
+        ToolkitArray<ProPoint3d> vertices;
+        vertices.Fill(ProTessellationVerticesGet(tessellation, vertices.Out()));
+        int count = vertices.Size();
+        currentParent->SetAttribute("numVertices", count);
+        WritePointListElement("Points", count, vertices.Data(), metresPerModelUnit);
+    }
+    {
+        ToolkitArray<ProVector> normals;
+        normals.Fill(ProTessellationNormalsGet(tessellation, normals.Out()));
+        WritePointListElement("Normals", normals.Size(), normals.Data(), 1.0);
+    }
+    ToolkitArray<ProTriangle> facets;
+    facets.Fill(ProTessellationFacetsGet(tessellation, facets.Out()));
+    int count = facets.Size();
+    currentParent->SetAttribute("numTriangles", count);
+    WriteTriangleAttributes(count, facets.Data());
+}

@@ -1,0 +1,19 @@
+// Vertex, normal and triangle lists as long runs of attributes, appended in
+// constant time each.
+#pragma once
+
+#include "ProGeometry.h"
+#include "ProTessellation.h"
+
+// A child element of that name with "v0", "v1", ... holding each point
+// times `scale` as "{:g} {:g} {:g}". A count of 0 or less gives no attributes.
+void WritePointListElement(const char* elementName, int count, const ProPoint3d* points, double scale);
+
+// On currentParent: "tri0", "tri1", ... holding each facet's three vertex
+// indices as "%d %d %d".
+void WriteTriangleAttributes(int count, const ProTriangle* facets);
+
+// On currentParent: "numVertices", the children "Points" (in metres) and
+// "Normals", "numTriangles" and the triangles. A list the session cannot
+// give counts as empty.
+void WriteTessellation(ProTessellation tessellation);
