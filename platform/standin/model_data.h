@@ -28,6 +28,14 @@ struct FeatureData : ItemData {
     bool visible = true;
 };
 
+// One instance of a family table: the model file it retrieves to (in the
+// generic's folder), or the status with which retrieving it fails.
+struct FamilyInstanceData {
+    std::u16string name;
+    std::string file;
+    int failure = 0;
+};
+
 struct ProMdlObject {
     std::filesystem::path file;
     std::u16string name;  // the file name without its ending
@@ -36,4 +44,5 @@ struct ProMdlObject {
     bool displayed = false;
     bool erased = false;
     std::vector<FeatureData> features;  // in visit order
+    std::vector<FamilyInstanceData> familyTable;  // in visit order
 };

@@ -7,5 +7,6 @@
 namespace standin {
 
 void ReadFeatures(const JsonNode& list, ProMdlObject& model);
+void ReadFamilyTable(const JsonNode& list, ProMdlObject& model);
 
 }  // namespace standin

@@ -10,6 +10,7 @@ void ReadId(const JsonNode& value, ProMdlObject& model) { model.id = value.Int()
 constexpr KeyReader<ProMdlObject> kSections[] = {
     {"id", ReadId},
     {"features", ReadFeatures},
+    {"familyTable", ReadFamilyTable},
 };
 
 }  // namespace
