@@ -1,7 +1,13 @@
 // Choosing the family-table instance to translate.
 #pragma once
 
+#include <vector>
+
+#include "ProFamtable.h"
 #include "ProTypes.h"
+
+// The instances of the family table collected last, in visit order.
+extern std::vector<ProFaminstance> familyInstances;
 
 // True when the model's family table has at least one instance.
 bool HasFamilyInstances(ProMdl model);
@@ -11,3 +17,9 @@ ProMdl SystemSelectFamilyTableInstance(ProMdl generic);
 
 // 0 with the model to use in `chosen`, or -2 when the user cancelled.
 int UserSelectFamilyTableInstance(ProMdl generic, ProMdl* chosen);
+
+// Refills familyInstances from the table; gives the visit's status.
+ProError CollectFamilyInstances(ProFamtable* table);
+
+// The visit's action: keeps a copy of the instance and goes on.
+ProError AddFamilyInstance(ProFaminstance* instance, ProError filterStatus, ProAppData data);

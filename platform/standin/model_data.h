@@ -49,6 +49,14 @@ struct PathData {
     std::vector<int> componentIds;
 };
 
+// One instance of a family table: the model file it retrieves to (in the
+// generic's folder), or the status with which retrieving it fails.
+struct FamilyInstanceData {
+    std::u16string name;
+    std::string file;
+    int failure = 0;
+};
+
 struct ProMdlObject {
     std::filesystem::path file;
     std::u16string name;  // the file name without its ending
@@ -61,4 +69,5 @@ struct ProMdlObject {
     int variantFeatureFlag = 0;  // what ProMdlIsVariantfeatMdl reports
     bool hasVariantFeaturePath = false;
     PathData variantFeaturePath;
+    std::vector<FamilyInstanceData> familyTable;  // in visit order
 };

@@ -19,5 +19,6 @@ TessellationData ReadTessellation(const JsonNode& object);
 
 // {"root": FILE, "componentIds": [ID, ...]}, at most PRO_MAX_ASSEM_LEVEL ids.
 PathData ReadPath(const JsonNode& object);
+void ReadFamilyTable(const JsonNode& list, ProMdlObject& model);
 
 }  // namespace standin

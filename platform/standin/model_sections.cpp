@@ -13,6 +13,7 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"surfaces", ReadSurfaces},
     {"isVariantFeatureModel", ReadVariantFeatureFlag},
     {"variantFeaturePath", ReadVariantFeaturePath},
+    {"familyTable", ReadFamilyTable},
 };
 
 }  // namespace

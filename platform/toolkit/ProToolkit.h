@@ -14,3 +14,4 @@
 #include "ProFeature.h"
 #include "ProTessellation.h"
 #include "ProLayer.h"
+#include "ProFamtable.h"

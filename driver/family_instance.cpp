@@ -1,0 +1,126 @@
+#include "family_instance.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "family_instance_dialog.h"
+#include "log_channel.h"
+#include "text_helpers.h"
+#include "translation_options.h"
+
+std::vector<ProFaminstance> familyInstances;
+
+namespace {
+
+constexpr const char* kGenericName = "The generic";
+constexpr const char* kNoInstancesName = "N/A";
+constexpr const char* kNotFoundSuffix = " (Not found)";
+constexpr int kCancelled = -2;
+
+// What escaped the visit's action, to be raised again once the visit is over.
+std::exception_ptr visitFailure;
+
+// Collects the generic's instances afresh. A table that cannot be had leaves
+// no instances: what it would hold is unknown.
+void CollectInstancesOf(ProMdl generic)
+{
+    ProFamtable table = {};
+    ProError status = ProFamtableInit(generic, &table);
+    CheckCommError(status, "ProFamtableInit");
+    if (status != PRO_TK_NO_ERROR) {
+        familyInstances.clear();
+        return;
+    }
+    CollectFamilyInstances(&table);
+}
+
+// The instance's model, or the generic when retrieving it gives none.
+ProMdl RetrieveInstance(ProFaminstance& instance, ProMdl generic)
+{
+    ProMdl model = nullptr;
+    if (ProFaminstanceRetrieve(&instance, &model) != PRO_TK_NO_ERROR || model == nullptr) {
+        return generic;
+    }
+    return model;
+}
+
+}  // namespace
+
+ProError AddFamilyInstance(ProFaminstance* instance, ProError /*filterStatus*/, ProAppData /*data*/)
+{
+    // Nothing may unwind through the toolkit's visit.
+    try {
+        familyInstances.push_back(*instance);
+    } catch (...) {
+        visitFailure = std::current_exception();
+        return PRO_TK_GENERAL_ERROR;
+    }
+    return PRO_TK_NO_ERROR;
+}
+
+ProError CollectFamilyInstances(ProFamtable* table)
+{
+    familyInstances.clear();
+    visitFailure = nullptr;
+    ProError status = ProFamtableInstanceVisit(table, AddFamilyInstance, nullptr, nullptr);
+    if (std::exception_ptr failure = std::exchange(visitFailure, nullptr)) {
+        std::rethrow_exception(failure);
+    }
+    CheckCommError(status, "ProFamtableInstanceVisit");
+    return status;
+}
+
+bool HasFamilyInstances(ProMdl model)
+{
+    CollectInstancesOf(model);
+    return !familyInstances.empty();
+}
+
+ProMdl SystemSelectFamilyTableInstance(ProMdl generic)
+{
+    std::string& wanted = translationOptions.familyInstanceName;
+    LogDetail("SystemSelectFamilyTableInstance {}", wanted);
+    CollectInstancesOf(generic);
+    for (ProFaminstance& instance : familyInstances) {
+        if (EqualsIgnoreCase(WideNameToUtf8(instance.name), wanted)) {
+            return RetrieveInstance(instance, generic);
+        }
+    }
+    LogWarning("Error: Family instance name not found: {}", wanted);
+    if (wanted.find(kNotFoundSuffix) == std::string::npos) {
+        wanted += kNotFoundSuffix;
+    }
+    return generic;
+}
+
+int UserSelectFamilyTableInstance(ProMdl generic, ProMdl* chosen)
+{
+    LogScope scope("UserSelectFamilyTableInstance");
+    CollectInstancesOf(generic);
+    if (familyInstances.empty()) {
+        LogDetail("No family table instances");
+        *chosen = generic;
+        translationOptions.familyInstanceName = kNoInstancesName;
+        return PRO_TK_NO_ERROR;
+    }
+    std::vector<std::string> names = {kGenericName};
+    for (const ProFaminstance& instance : familyInstances) {
+        names.push_back(WideNameToUtf8(instance.name));
+        LogDetail("\tFamilyTable instance {}", names.back());
+    }
+    int entry = ShowFamilyInstanceDialog(names);
+    if (entry == kCancelled) {
+        return kCancelled;
+    }
+    if (entry < 1 || entry >= static_cast<int>(names.size())) {
+        *chosen = generic;
+        translationOptions.familyInstanceName = kGenericName;
+        LogDetail("Chose the generic");
+        return PRO_TK_NO_ERROR;
+    }
+    *chosen = RetrieveInstance(familyInstances[static_cast<size_t>(entry - 1)], generic);
+    translationOptions.familyInstanceName = names[static_cast<size_t>(entry)];
+    LogDetail("Chose instance {}", names[static_cast<size_t>(entry)]);
+    return PRO_TK_NO_ERROR;
+}

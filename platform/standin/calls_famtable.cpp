@@ -1,0 +1,87 @@
+// Family tables: visiting a generic's instances and retrieving them.
+#include <algorithm>
+
+#include "ProFamtable.h"
+#include "session.h"
+#include "unicode.h"
+
+namespace {
+
+constexpr int kBadInputs = -2;
+constexpr int kFamilyTableType = 64;
+
+const FamilyInstanceData* FindInstance(ProMdl generic, const ProName& name)
+{
+    std::u16string wanted(name, std::find(name, name + PRO_NAME_SIZE, u'\0'));
+    for (const auto& instance : generic->familyTable) {
+        if (instance.name == wanted) {
+            return &instance;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ProError ProFamtableInit(ProMdl model, ProFamtable* table)
+{
+    STANDIN_CALL("ProFamtableInit");
+    if (model == nullptr || table == nullptr) {
+        return kBadInputs;
+    }
+    *table = ProFamtable{kFamilyTableType, model->id, model};
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProFamtableInstanceVisit(ProFamtable* table, ProFamtableInstanceAction action,
+                                  ProFamtableInstanceFilter filter, ProAppData data)
+{
+    STANDIN_CALL("ProFamtableInstanceVisit");
+    if (table == nullptr || table->owner == nullptr || action == nullptr) {
+        return kBadInputs;
+    }
+    const auto& instances = table->owner->familyTable;
+    if (instances.empty()) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    for (const auto& instance : instances) {
+        ProFaminstance record = {};
+        std::copy(instance.name.begin(), instance.name.end(), record.name);
+        record.owner = table->owner;
+        ProError filterStatus = filter == nullptr ? PRO_TK_NO_ERROR : filter(&record, data);
+        if (filterStatus == PRO_TK_CONTINUE) {
+            continue;
+        }
+        if (ProError status = action(&record, filterStatus, data); status != PRO_TK_NO_ERROR) {
+            return status;
+        }
+    }
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProFaminstanceRetrieve(ProFaminstance* instance, ProMdl* model)
+{
+    STANDIN_CALL("ProFaminstanceRetrieve");
+    if (instance == nullptr || instance->owner == nullptr || model == nullptr) {
+        return kBadInputs;
+    }
+    const FamilyInstanceData* found = FindInstance(instance->owner, instance->name);
+    if (found == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    auto& session = standin::Session::Get();
+    std::string name = standin::Utf16ToUtf8(found->name);
+    if (found->failure != 0) {
+        session.Journal("ProFaminstanceRetrieve " + name + " failed " + std::to_string(found->failure));
+        return found->failure;
+    }
+    int status = PRO_TK_NO_ERROR;
+    ProMdl loaded = session.LoadModel(instance->owner->file.parent_path() / found->file, status);
+    if (loaded == nullptr) {
+        session.Journal("ProFaminstanceRetrieve " + name + " failed " + std::to_string(status));
+        return status;
+    }
+    *model = loaded;
+    session.Journal("ProFaminstanceRetrieve " + name + " " + standin::Utf16ToUtf8(loaded->name));
+    return PRO_TK_NO_ERROR;
+}
