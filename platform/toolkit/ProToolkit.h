@@ -6,3 +6,4 @@
 #include "ProString.h"
 #include "ProSession.h"
 #include "ProMdl.h"
+#include "ProOutput.h"

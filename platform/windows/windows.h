@@ -31,3 +31,7 @@ BOOL CloseHandle(HANDLE object);
 // converted and counted; with outputSize 0 the needed size is returned.
 int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wide, int wideLength, char* output, int outputSize,
                         const char* defaultChar, BOOL* usedDefaultChar);
+
+// The C runtime's environment setter: NAME=VALUE for this process and the
+// processes it starts; 0 on success.
+int _putenv_s(const char* name, const char* value);
