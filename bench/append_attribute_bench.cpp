@@ -56,8 +56,18 @@ void BM_SetAttribute(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_AppendAttribute)->RangeMultiplier(10)->Range(10000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SetAttribute)->Arg(10000)->Arg(30000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppendAttribute)
+    ->RangeMultiplier(10)
+    ->Range(10000, 1000000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+// 1,000,000 would take over an hour.
+BENCHMARK(BM_SetAttribute)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Complexity(benchmark::oNSquared)
+    ->Unit(benchmark::kMillisecond);
 
 // Fresh memory costs a page fault per page on first touch, about 1 us per
 // attribute on a virtual machine, and would hide the appending itself. So the

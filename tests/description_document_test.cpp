@@ -1,7 +1,13 @@
 // The description document's frame and its save.
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "ProToolkit.h"
 #include "log_channel.h"
+#include "session.h"
 #include "support/pipe_server.h"
 #include "support/temp_folder.h"
 #include "translation_options.h"
@@ -14,6 +20,12 @@ class DescriptionDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        unsetenv("STANDIN_SESSION");
+        unsetenv("STANDIN_JOURNAL");
+        standin::Session::Get().Reset();
+        ProPath path = {};
+        WstringFromString(path, (std::filesystem::path(EXAMPLES_DIR) / "bracket.prt").c_str());
+        ASSERT_EQ(ProMdlFiletypeLoad(path, -1, 0, &model), PRO_TK_NO_ERROR);
         LogPipe = nullptr;
         OpenLogPipe(server.Name());
         creoInstallVersionCode = 120;
@@ -35,8 +47,7 @@ protected:
         return server.Received();
     }
 
-    // Any handle will do: the sections only record and compare it.
-    ProMdl model = reinterpret_cast<ProMdl>(&folder);
+    ProMdl model = nullptr;
     TempFolder folder;
     PipeServer server;
 };
@@ -48,7 +59,15 @@ TEST_F(DescriptionDocumentTest, FrameIsTheCommentThenPmiWithTheReleaseNumber)
     folder.Write("model.xml", "an earlier file, replaced");
     EXPECT_FALSE(TraverseModel(model, path, saved));
     EXPECT_TRUE(saved);
-    EXPECT_EQ(ReadFile(path), "<!--XML dump from Quellbridge-->\n<PMI creoInstallVersionCode=\"120\" />\n");
+    // No declaration before the comment; the sections that exist follow under "PMI".
+    std::string text = ReadFile(path);
+    EXPECT_EQ(text.rfind("<!--XML dump from Quellbridge-->\n<PMI creoInstallVersionCode=\"120\"", 0), 0u) << text;
+    TiXmlDocument document;
+    ASSERT_TRUE(document.LoadFile(path));
+    ASSERT_NE(document.FirstChild()->ToComment(), nullptr);
+    EXPECT_EQ(document.FirstChild()->NextSibling(), document.RootElement());
+    EXPECT_EQ(document.RootElement()->NextSibling(), nullptr);
+    EXPECT_STREQ(document.RootElement()->Value(), "PMI");
     EXPECT_EQ(topModel, model);
     EXPECT_EQ(describedModels, std::vector<ProMdl>{model});
     EXPECT_EQ(currentParent, nullptr);

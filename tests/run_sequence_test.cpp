@@ -7,10 +7,12 @@
 #include <new>
 #include <string>
 
+#include "ProToolkit.h"
 #include "command_line.h"
 #include "log_channel.h"
 #include "orderly_end.h"
 #include "run_sequence.h"
+#include "session.h"
 #include "support/pipe_server.h"
 #include "text_helpers.h"
 #include "translation_options.h"
@@ -125,7 +127,13 @@ TEST_F(RunSequenceTest, StartCommandWithAndWithoutGraphics)
 
 TEST_F(RunSequenceTest, FamilyInstanceNameIsNeverLeftEmptyWhenTheOptionIsMissing)
 {
-    ProMdl model = reinterpret_cast<ProMdl>(&server);  // only compared, never used
+    unsetenv("STANDIN_SESSION");
+    unsetenv("STANDIN_JOURNAL");
+    standin::Session::Get().Reset();
+    ProPath path = {};
+    WstringFromString(path, EXAMPLES_DIR "/bracket.prt");
+    ProMdl model = nullptr;
+    ASSERT_EQ(ProMdlFiletypeLoad(path, -1, 0, &model), PRO_TK_NO_ERROR);
     ProMdl resolved = model;
     EXPECT_EQ(ResolveFamilyInstance(resolved), 0);
     EXPECT_EQ(resolved, model);

@@ -129,8 +129,8 @@ TEST_F(TranslationRunTest, ExampleRunWritesTheDescriptionFrameAndEndsInOrder)
         << end;
     EXPECT_EQ(run.Journal(), Concat(kStartJournal, {"ProMdlFiletypeLoad bracket", "ProMdlDisplay bracket",
                                                     "ProMdlErase bracket", "ProEngineerEnd"}));
-    EXPECT_EQ(ReadFile(run.WorkFolder() / "bracket.xml"),
-              "<!--XML dump from Quellbridge-->\n<PMI creoInstallVersionCode=\"110\" />\n");
+    std::string xml = ReadFile(run.WorkFolder() / "bracket.xml");
+    EXPECT_EQ(xml.rfind("<!--XML dump from Quellbridge-->\n<PMI creoInstallVersionCode=\"110\"", 0), 0u) << xml;
     EXPECT_FALSE(Exists("bracket.stp"));
 }
 
