@@ -74,7 +74,8 @@ ProError WriteFeatureInfoToFiles(ProMdl model)
 {
     ProPath fileName = {};
     WstringFromString(fileName, "featureinfo.txt");
-    ProError status = ProOutputFileMdlnameWrite(model, fileName, kFeatureInfoFileType, nullptr, nullptr, nullptr, nullptr);
+    ProError status =
+        ProOutputFileMdlnameWrite(model, fileName, kFeatureInfoFileType, nullptr, nullptr, nullptr, nullptr);
     if (status == PRO_TK_NO_ERROR) {
         return PRO_TK_NO_ERROR;
     }

@@ -120,7 +120,8 @@ TEST_F(RunSequenceTest, StartCommandWithAndWithoutGraphics)
 {
     SavedEnv graphics("VELKOR_RUN_CREO_GRAPHICS");
     unsetenv("VELKOR_RUN_CREO_GRAPHICS");
-    EXPECT_EQ(SessionStartCommand("C:\\creo\\parametric.exe"), "\"C:\\creo\\parametric.exe\" -g:no_graphics -i:rpc_input");
+    EXPECT_EQ(SessionStartCommand("C:\\creo\\parametric.exe"),
+              "\"C:\\creo\\parametric.exe\" -g:no_graphics -i:rpc_input");
     setenv("VELKOR_RUN_CREO_GRAPHICS", "", 1);  // set to anything, even nothing
     EXPECT_EQ(SessionStartCommand("C:\\creo\\parametric.exe"), "\"C:\\creo\\parametric.exe\"  -i:rpc_input");
 }

@@ -145,7 +145,8 @@ TEST_F(StepExportTest, WithoutItsProfileTheSessionRefusesTheWrite)
 {
     ProMdl model = LoadBracket(R"({"refusedConfigOptions": {"export_profiles_step": -1}})");
     EXPECT_EQ(WriteStepFile(model, StepPath()), PRO_TK_E_NOT_FOUND);
-    EXPECT_EQ(Journal().back(), "ProIntf3DFileWriteWithDefaultProfile bracket " + StepPath() + " refused: no export profile");
+    EXPECT_EQ(Journal().back(),
+              "ProIntf3DFileWriteWithDefaultProfile bracket " + StepPath() + " refused: no export profile");
     EXPECT_EQ(Records(), "4\n*** ProConfigoptSet Failed export_profiles_step, err=-1\n");
     EXPECT_FALSE(std::filesystem::exists(StepPath()));
 }
@@ -199,7 +200,9 @@ TEST_F(FeatureInfoTest, SessionWritesTheFileInTheCurrentFolder)
     ProMdl model = LoadTwoFeatures();
     EXPECT_EQ(WriteFeatureInfoToFiles(model), PRO_TK_NO_ERROR);
     EXPECT_EQ(ReadFile(folder / "featureinfo.txt"),
-              "Feature information of two_features\n1\tDATUM PLANE\tRIGHT\tstatus 0\n7\tPROTRUSION\tEXTRUDE_1\tstatus 2\n");
+              "Feature information of two_features\n"
+              "1\tDATUM PLANE\tRIGHT\tstatus 0\n"
+              "7\tPROTRUSION\tEXTRUDE_1\tstatus 2\n");
     EXPECT_EQ(Journal(), std::vector<std::string>{"ProOutputFileMdlnameWrite two_features featureinfo.txt"});
     EXPECT_EQ(Records(), "");
 }
@@ -210,7 +213,8 @@ TEST_F(FeatureInfoTest, FailureIsLoggedAndReturned)
                                                   {"call": "ProOutputFileMdlnameWrite", "status": -11, "nth": 2}]})");
     EXPECT_EQ(WriteFeatureInfoToFiles(model), PRO_TK_GENERAL_ERROR);
     EXPECT_THROW(WriteFeatureInfoToFiles(model), CommError);
-    EXPECT_EQ(Records(), "4\nWriteFeatureInfoToFiles, err=-1\n4\nComm error status= from ProOutputFileMdlnameWrite -11\n");
+    EXPECT_EQ(Records(),
+              "4\nWriteFeatureInfoToFiles, err=-1\n4\nComm error status= from ProOutputFileMdlnameWrite -11\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "featureinfo.txt"));
 }
 
