@@ -21,7 +21,7 @@ void OpenLogPipe(const std::string& name)
     std::string path = fmt::format("\\\\.\\pipe\\{}", name);
     LogPipe = CreateFileA(path.c_str(), FILE_WRITE_DATA, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (LogPipe == INVALID_HANDLE_VALUE) {
-        throw std::runtime_error("Could not open logging pipe!");
+        throw LogPipeError("Could not open logging pipe!");
     }
 }
 

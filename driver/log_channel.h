@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,12 @@ enum : LogLevel { LOG_DETAIL = 1, LOG_INFO = 2, LOG_WARNING = 3, LOG_ERROR = 4 }
 // Null until the pipe is opened; INVALID_HANDLE_VALUE after a failed open.
 extern HANDLE LogPipe;
 
-// Opens the pipe NAME; throws std::runtime_error("Could not open logging pipe!").
+// The pipe could not be opened: nothing can be reported any more.
+struct LogPipeError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Opens the pipe NAME; throws LogPipeError("Could not open logging pipe!").
 void OpenLogPipe(const std::string& name);
 void CloseLogPipe();
 

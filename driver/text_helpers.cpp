@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ProString.h"
 #include "log_channel.h"
 #include "windows.h"
 
@@ -50,6 +51,15 @@ std::string BoundedWideToUtf8(const ProWchar (&buffer)[N])
 std::string WideNameToUtf8(const ProName& name) { return BoundedWideToUtf8(name); }
 
 std::string WidePathToUtf8(const ProPath& path) { return BoundedWideToUtf8(path); }
+
+bool FitsWidePath(const std::string& text)
+{
+    // Two spare characters: a conversion that must cut may drop the half of a
+    // surrogate pair, and a too long text must still show as too long.
+    ProWchar probe[PRO_PATH_SIZE + 2] = {};
+    WstringFromString(probe, text.c_str());
+    return WstringLength(probe, PRO_PATH_SIZE + 2) < PRO_PATH_SIZE;
+}
 
 std::string StringOrNull(const char* text)
 {

@@ -22,6 +22,10 @@ std::string WideToUtf8(const ProWchar* text);
 std::string WideNameToUtf8(const ProName& name);
 std::string WidePathToUtf8(const ProPath& path);
 
+// True when the text fits a toolkit wide path (at most PRO_PATH_SIZE - 1
+// UTF-16 characters), so that the conversion cuts nothing off.
+bool FitsWidePath(const std::string& text);
+
 // "null" for an absent string.
 std::string StringOrNull(const char* text);
 

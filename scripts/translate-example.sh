@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and translates a bundled example model through the caller,
-# showing the log. Usage: scripts/translate-example.sh [MODEL] [extra translator options]
+# showing the log. The description is written beside the output path, in out/.
+# Usage: scripts/translate-example.sh [MODEL] [extra translator options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +12,12 @@ shift || true
 name="$(basename "${model%.*}")"
 mkdir -p out
 cd out
-exec ../build/tools/nimbus-caller ../build/NimbusQuellbridge \
+rm -f "$name.xml"
+status=0
+../build/tools/nimbus-caller ../build/NimbusQuellbridge \
     -i "../$model" -o "$name.stp" -e ../examples/creo/parametric.exe -p /opt/creo \
-    -appVersion 4.6.6.27031 "$@"
+    -appVersion 4.6.6.27031 "$@" || status=$?
+if [ -f "$name.xml" ]; then
+    echo "description: out/$name.xml" >&2
+fi
+exit "$status"

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ProTypes.h"
@@ -25,6 +26,12 @@ extern std::unordered_map<ProMdl, ProMdl> variantModelOwners;
 extern std::unordered_map<ProMdl, ProMdl> variantFeatureModels;
 extern std::set<std::string> modelsShownInViews;
 extern std::unordered_map<int, ProMdl> simpRepPartOwners;
+extern std::vector<ProModelitem> collectedGeomitems;
+extern std::vector<ProModelitem> writtenSuppGeomItems;
+extern std::vector<ProModelitem> writtenSuppGeomFeatures;
+extern std::vector<ProModelitem> layerStateVisibleItems;
+// (label text, set-datum-tag item)
+extern std::vector<std::pair<std::string, ProModelitem>> setDatumTagLabels;
 extern bool commonNameParameterSeen;
 extern int lastActivatedStateId;
 extern int gtolEnvelopeLineNumber;

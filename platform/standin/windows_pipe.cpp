@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <list>
 #include <string>
 
 #include "pipe_folder.h"
@@ -18,12 +19,23 @@ struct PipeHandle {
     int socket;
 };
 
+// The process's open handles. Like the system's handle table it keeps a
+// handle that is never closed until the process ends.
+std::list<PipeHandle>& OpenHandles()
+{
+    static std::list<PipeHandle> handles;
+    return handles;
+}
+
+// The open handle behind HANDLE, or null for one that is not (or no longer) open.
 PipeHandle* PipeOf(HANDLE handle)
 {
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
-        return nullptr;
+    for (PipeHandle& pipe : OpenHandles()) {
+        if (&pipe == handle) {
+            return &pipe;
+        }
     }
-    return static_cast<PipeHandle*>(handle);
+    return nullptr;
 }
 
 }  // namespace
@@ -55,7 +67,8 @@ HANDLE CreateFileA(const char* fileName, DWORD desiredAccess, DWORD /*shareMode*
         return INVALID_HANDLE_VALUE;
     }
     shutdown(fd, SHUT_RD);
-    return new PipeHandle{fd};
+    OpenHandles().push_back(PipeHandle{fd});
+    return &OpenHandles().back();
 }
 
 BOOL WriteFile(HANDLE file, const void* buffer, DWORD bytesToWrite, DWORD* bytesWritten, void* /*overlapped*/)
@@ -93,6 +106,6 @@ BOOL CloseHandle(HANDLE object)
         return FALSE;
     }
     close(pipe->socket);
-    delete pipe;
+    OpenHandles().remove_if([pipe](const PipeHandle& open) { return &open == pipe; });
     return TRUE;
 }

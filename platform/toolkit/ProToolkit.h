@@ -15,3 +15,4 @@
 #include "ProTessellation.h"
 #include "ProLayer.h"
 #include "ProFamtable.h"
+#include "ProOutput.h"

@@ -133,3 +133,6 @@ BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessageA(const MSG* message);
 BOOL DestroyWindow(HWND window);
 void PostQuitMessage(int exitCode);
+// The C runtime's environment setter: NAME=VALUE for this process and the
+// processes it starts; 0 on success.
+int _putenv_s(const char* name, const char* value);

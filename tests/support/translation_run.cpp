@@ -1,5 +1,7 @@
 #include "translation_run.h"
 
+#include "record_printer.h"
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,9 +25,40 @@ void TranslationRun::SessionSettings(const std::string& json)
 
 TranslationResult TranslationRun::Run(const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> argv{CALLER_PATH, "--raw", TRANSLATOR_PATH};
+    std::vector<std::string> argv{CALLER_PATH, "--raw"};
+    if (!pipeName_.empty()) {
+        argv.insert(argv.end(), {"--pipe", pipeName_});
+    }
+    argv.push_back(TRANSLATOR_PATH);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
+    TranslationResult result = Execute(argv);
+    // The caller's own last line tells the documented code; the rest is the translator's.
+    std::string allErrors = result.callerErrors;
+    auto marker = allErrors.rfind("translator exit code ");
+    if (marker != std::string::npos) {
+        result.callerErrors = allErrors.substr(marker);
+        result.translatorErrors = allErrors.substr(0, marker);
+        result.exitCode = std::stoi(allErrors.substr(marker + std::strlen("translator exit code ")));
+    } else {
+        result.exitCode = -1000;
+    }
+    return result;
+}
 
+TranslationResult TranslationRun::RunWithoutCaller(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> argv{TRANSLATOR_PATH};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    TranslationResult result = Execute(argv);
+    result.translatorErrors = result.callerErrors;
+    result.callerErrors.clear();
+    result.exitCode = DocumentedExitCode(result.processStatus);
+    return result;
+}
+
+TranslationResult TranslationRun::Execute(const std::vector<std::string>& argvIn)
+{
+    std::vector<std::string> argv = argvIn;
     std::map<std::string, std::string> environment;
     for (char** e = environ; *e != nullptr; ++e) {
         std::string entry = *e;
@@ -79,17 +112,7 @@ TranslationResult TranslationRun::Run(const std::vector<std::string>& arguments)
     TranslationResult result;
     result.processStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.records = ReadFile(output);
-    std::string allErrors = ReadFile(errors);
-    // The caller's own last line tells the documented code; the rest is the translator's.
-    auto marker = allErrors.rfind("translator exit code ");
-    if (marker != std::string::npos) {
-        result.callerErrors = allErrors.substr(marker);
-        result.translatorErrors = allErrors.substr(0, marker);
-        result.exitCode = std::stoi(allErrors.substr(marker + std::strlen("translator exit code ")));
-    } else {
-        result.callerErrors = allErrors;
-        result.exitCode = -1000;
-    }
+    result.callerErrors = ReadFile(errors);  // all of standard error, split by the callers of Execute
     return result;
 }
 

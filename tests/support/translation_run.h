@@ -34,17 +34,28 @@ public:
     // Text given to the translator on standard input.
     void StandardInput(const std::string& text) { stdin_ = text; }
 
+    // The name the caller serves its pipe under, so that a test can give
+    // "-logpipe NAME" itself, earlier than the caller's own at the end.
+    void PipeName(const std::string& name) { pipeName_ = name; }
+
+    // Through the caller, which appends "-logpipe NAME".
     TranslationResult Run(const std::vector<std::string>& arguments);
+
+    // The translator alone, without the caller and its pipe: no records.
+    TranslationResult RunWithoutCaller(const std::vector<std::string>& arguments);
 
     // The stand-in session's journal of the last run, one entry per line.
     std::vector<std::string> Journal() const;
 
 private:
     static constexpr const char* kUnset = "\x01unset";
+    // Runs argv in the work folder; the process status and output files.
+    TranslationResult Execute(const std::vector<std::string>& argv);
     TempFolder work_;
     TempFolder pipes_;
     std::map<std::string, std::string> env_;
     std::string stdin_;
+    std::string pipeName_;
 };
 
 // Splits raw record bytes into their lines (the last line feed ends the last line).

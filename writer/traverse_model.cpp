@@ -1,0 +1,61 @@
+#include "traverse_model.h"
+
+#include <tinyxml.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "log_channel.h"
+#include "model_sections.h"
+#include "translation_options.h"
+#include "writer_state.h"
+
+namespace {
+
+// currentParent never outlives the document, even when a section throws.
+struct CurrentParentReset {
+    ~CurrentParentReset() { currentParent = nullptr; }
+};
+
+// TinyXML's own save, with the file closed by us so that a write that fails
+// only when the buffer is flushed still counts as failed.
+bool Save(const TiXmlDocument& document, const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) {
+        return false;
+    }
+    bool written = document.SaveFile(file);
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
+bool TraverseModel(ProMdl model, const std::string& xmlPath, bool& saved)
+{
+    saved = false;
+    TiXmlDocument document;
+    TiXmlBase::SetCondenseWhiteSpace(false);
+    document.LinkEndChild(new TiXmlComment("XML dump from Quellbridge"));
+
+    CurrentParentReset reset;
+    auto pmi = std::make_unique<TiXmlElement>("PMI");
+    currentParent = pmi.get();
+    pmi->SetAttribute("creoInstallVersionCode", creoInstallVersionCode);
+
+    DescribeProduct(model);
+    for (size_t i = 0; i < describedModels.size(); ++i) {
+        if (i == 0) {
+            topModel = describedModels.front();
+        }
+        TraverseComponent(describedModels[i], i == 0);
+    }
+    DescribeAssemblyOccurrences(model);
+
+    document.LinkEndChild(pmi.release());
+    saved = Save(document, xmlPath);
+    if (!saved) {
+        LogError("Failed to save XML file {}", xmlPath);
+    }
+    return cosmeticTextWritten;
+}
