@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ProString.h"
+#include "password_hash.h"
 #include "unicode.h"
 
 int WstringLength(const ProWchar* text, int limit)
@@ -27,6 +28,7 @@ ProWchar* WstringFromString(ProWchar* buffer, int capacity, const char* text)
     }
     std::memcpy(buffer, wide.data(), length * sizeof(ProWchar));
     buffer[length] = 0;
+    standin::WipeSecret(wide.data(), wide.size() * sizeof(ProWchar));  // the text may be a password
     return buffer;
 }
 
@@ -43,5 +45,6 @@ char* StringFromWstring(char* buffer, int capacity, const ProWchar* text)
     }
     std::memcpy(buffer, narrow.data(), length);
     buffer[length] = 0;
+    standin::WipeSecret(narrow.data(), narrow.size());
     return buffer;
 }

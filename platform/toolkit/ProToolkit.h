@@ -6,3 +6,6 @@
 #include "ProString.h"
 #include "ProSession.h"
 #include "ProMdl.h"
+#include "ProFiles.h"
+#include "ProWindchill.h"
+#include "ProJlink.h"
