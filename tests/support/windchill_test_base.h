@@ -22,6 +22,7 @@ protected:
     void SetUp() override
     {
         if (started_) {
+            TearDown();
             setenv("TMPDIR", firstFolder_.c_str(), 1);  // side by side, not ever deeper
             laterServers_.push_back(std::make_unique<PipeServer>());
             server_ = laterServers_.back().get();
