@@ -124,8 +124,7 @@ TEST_F(WindchillDecisionTest, FailedParseOrListingIsNoImport)
         setenv("VELKOR_NIMBUS_WC_CONNECTOR", "/opt/connector.json", 1);
         EXPECT_FALSE(IsWindchillImport(inputPath));
         std::string records = Finish();
-        ASSERT_GE(records.size(), c.tail.size());
-        EXPECT_EQ(records.substr(records.size() - c.tail.size()), c.tail) << records;
+        EXPECT_TRUE(EndsWith(records, c.tail)) << records;
     }
 }
 
@@ -323,7 +322,7 @@ TEST_F(CredentialsImportTest, OverlongParametersAreRefusedBeforeAnyServerCall)
         if (c.refused != nullptr) {
             EXPECT_EQ(status, PRO_TK_GENERAL_ERROR);
             std::string tail = Record(4, std::string("Windchill parameter ") + c.refused + " longer than 511 characters");
-            EXPECT_EQ(records.substr(records.size() - tail.size()), tail);
+            EXPECT_TRUE(EndsWith(records, tail)) << records;
             EXPECT_FALSE(Called("ProBrowserAuthenticate"));
         } else {
             EXPECT_NE(status, PRO_TK_NO_ERROR);
@@ -363,7 +362,7 @@ TEST_F(CredentialsImportTest, ServerRefusalsEndTheImportWithTheirStatus)
         EXPECT_EQ(model, nullptr);
         std::string records = Finish();
         std::string tail = Record(4, c.record);
-        EXPECT_EQ(records.substr(records.size() - tail.size()), tail) << records;
+        EXPECT_TRUE(EndsWith(records, tail)) << records;
     }
 }
 

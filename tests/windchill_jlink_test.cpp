@@ -87,52 +87,51 @@ TEST_F(JlinkImportTest, TheTaskBringsTheModelAndTheApplicationIsStopped)
                                         "ProMdlInit bracket 2", "ProJlinkApplicationStop"}));
 }
 
-TEST_F(JlinkImportTest, AFailedStartStillCopiesTheTaskLogFirst)
+// A failed start still copies the task log in first; a failed task or stop
+// ends the import with its status; a failed stop does so although the model
+// is there.
+TEST_F(JlinkImportTest, EachFailingStepEndsTheImportWithItsStatus)
 {
+    const std::string started = TaskRan();
+    const std::string initialised = Record(2, "ProJlinkTaskExecute success...") +
+                                    Record(2, "Imported model name : bracket\nImported model type : 2") +
+                                    Record(2, "JLink task for Windchill import executed successfully.");
+    const std::string notStarted = "JLink task application for Windchill import could not be started.\nError code = ";
+    const std::string taskFailed =
+        "Execution of JLink task application for Windchill import resulted in an error.\nError code = ";
+    const std::string notStopped = "JLink task application for Windchill import could not be stopped.\nError code = ";
     struct Case {
-        std::string failure;
-        std::string exceptionRecord;
+        std::string keys;
+        int status;
+        std::string records;  // after the opening record and the task log
+        bool modelFilled;
     } cases[] = {
-        {R"({"status": -1, "exception": "java.lang.ClassNotFoundException: WCCreoSyncTaskHelper"})",
-         Record(4, "Exception message = java.lang.ClassNotFoundException: WCCreoSyncTaskHelper")},
-        {R"({"status": -9})", Record(2, "start exception = null")},
+        {R"("startFailure": {"status": -1, "exception": "java.lang.ClassNotFoundException: Helper"})", -1,
+         Record(4, notStarted + "-1") +
+             Record(4, "Exception message = java.lang.ClassNotFoundException: Helper"),
+         false},
+        {R"("startFailure": {"status": -9})", -9,
+         Record(4, notStarted + "-9") + Record(2, "start exception = null"), false},
+        {R"("taskFailure": {"status": -1, "exception": "wt.util.WTException: workspace is locked"})", -1,
+         started + Record(4, taskFailed + "-1") + Record(4, "Exception message = wt.util.WTException: workspace is locked") +
+             Record(2, "JLink DONE..."),
+         false},
+        {R"("taskFailure": {"status": -5})", -5,
+         started + Record(4, taskFailed + "-5") + Record(4, "taskExecuteException = null") + Record(2, "JLink DONE..."),
+         false},
+        {R"("stopFailure": {"status": -1, "exception": "java.lang.IllegalStateException: busy"})", -1,
+         started + initialised + Record(3, notStopped + "-1") +
+             Record(4, "Exception message = java.lang.IllegalStateException: busy") + Record(2, "JLink DONE..."),
+         true},
+        {R"("stopFailure": {"status": -6})", -6,
+         started + initialised + Record(3, notStopped + "-6") + Record(2, "JLink DONE..."), true},
     };
     for (const auto& c : cases) {
         SetUp();
-        Describe(R"("startFailure": )" + c.failure);
-        int status = Import();
-        EXPECT_EQ(ImportRecords(Finish()),
-                  Opening() + TaskLog() +
-                      Record(4, "JLink task application for Windchill import could not be started.\nError code = " +
-                                    std::to_string(status)) +
-                      c.exceptionRecord);
-        EXPECT_NE(status, PRO_TK_NO_ERROR);
-        EXPECT_EQ(model, nullptr);
-    }
-}
-
-TEST_F(JlinkImportTest, AFailedTaskEndsTheImportWithItsStatus)
-{
-    struct Case {
-        std::string failure;
-        std::string exceptionRecord;
-    } cases[] = {
-        {R"({"status": -1, "exception": "wt.util.WTException: workspace is locked"})",
-         Record(4, "Exception message = wt.util.WTException: workspace is locked")},
-        {R"({"status": -5})", Record(4, "taskExecuteException = null")},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        Describe(R"("taskFailure": )" + c.failure);
-        int status = Import();
-        EXPECT_EQ(ImportRecords(Finish()),
-                  Opening() + TaskLog() + TaskRan() +
-                      Record(4, "Execution of JLink task application for Windchill import resulted in an error.\n"
-                                "Error code = " +
-                                    std::to_string(status)) +
-                      c.exceptionRecord + Record(2, "JLink DONE..."));
-        EXPECT_NE(status, PRO_TK_NO_ERROR);
-        EXPECT_EQ(model, nullptr);
+        Describe(c.keys);
+        EXPECT_EQ(Import(), c.status) << c.keys;
+        EXPECT_EQ(ImportRecords(Finish()), Opening() + TaskLog() + c.records) << c.keys;
+        EXPECT_EQ(model != nullptr, c.modelFilled) << c.keys;
     }
 }
 
@@ -179,7 +178,7 @@ TEST_F(JlinkImportTest, TheTaskOutputsDecideTheImport)
                                                  "in an error : ") +
                                          c.errorText) +
                            Record(4, "err = -3") + Record(2, "JLink DONE...");
-        EXPECT_EQ(records.substr(records.size() - std::min(records.size(), tail.size())), tail) << c.outputs;
+        EXPECT_TRUE(EndsWith(records, tail)) << c.outputs;
         EXPECT_EQ(Journal().back().rfind("ProJlinkTaskExecute", 0), 0u);  // neither ProMdlInit nor the stop
     }
 }
@@ -209,36 +208,10 @@ TEST_F(JlinkImportTest, AModelThatCannotBeInitialisedLeavesTheApplicationRunning
                            Record(4, "Imported model handle could not be initialized : " + status) +
                            Record(4, "err = " + status) + Record(2, "JLink DONE...");
         std::string records = Finish();
-        EXPECT_EQ(records.substr(records.size() - std::min(records.size(), tail.size())), tail);
+        EXPECT_TRUE(EndsWith(records, tail));
         for (const auto& line : Journal()) {
             EXPECT_NE(line, "ProJlinkApplicationStop");
         }
-    }
-}
-
-TEST_F(JlinkImportTest, AFailedStopFailsTheImportThoughTheModelIsThere)
-{
-    struct Case {
-        std::string failure;
-        std::string exceptionRecord;
-    } cases[] = {
-        {R"({"status": -1, "exception": "java.lang.IllegalStateException: busy"})",
-         Record(4, "Exception message = java.lang.IllegalStateException: busy")},
-        {R"({"status": -6})", ""},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        Describe(R"("stopFailure": )" + c.failure);
-        int status = Import();
-        EXPECT_NE(status, PRO_TK_NO_ERROR);
-        EXPECT_NE(model, nullptr);
-        std::string tail = Record(2, "JLink task for Windchill import executed successfully.") +
-                           Record(3, "JLink task application for Windchill import could not be stopped.\n"
-                                     "Error code = " +
-                                         std::to_string(status)) +
-                           c.exceptionRecord + Record(2, "JLink DONE...");
-        std::string records = Finish();
-        EXPECT_EQ(records.substr(records.size() - std::min(records.size(), tail.size())), tail);
     }
 }
 

@@ -73,6 +73,11 @@ protected:
         return lines;
     }
 
+    static bool EndsWith(const std::string& text, const std::string& tail)
+    {
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    }
+
     static std::string Record(int level, const std::string& text) { return std::to_string(level) + "\n" + text + "\n"; }
 
 private:
