@@ -57,7 +57,12 @@ std::string StartedAndLoaded(const std::string& input, int release = 70)
            FileScope("trail.txt.1", Message(2, "!trail file version No. 1") + Message(2, "!stand-in session") +
                                         Message(2, "!command: " + kStartCommand)) +
            FileScope("std.out", Message(2, "stand-in session release " + std::to_string(release))) +
-           FileScope("std.err") + Message(2, "ProMdlFiletypeLoad file: \"" + input + "\"");
+           FileScope("std.err") +
+           Message(2, "VELKOR_NIMBUS_WC_CONNECTOR env variable: null\n"
+                      "VELKOR_WC_CREDENTIAL_INPUT_FILE_ENV_NAME : null") +
+           Message(2, "Reference Integration module is not configured to work in Windchill managed mode\n"
+                      "Translation will be done for input file in native mode") +
+           Message(2, "ProMdlFiletypeLoad file: \"" + input + "\"");
 }
 
 const std::vector<std::string> kStartJournal = {

@@ -55,6 +55,23 @@ ProArray NewArray(const void* elements, int count, int elementSize)
     return header + 1;
 }
 
+int ArrayCount(ProArray array)
+{
+    ArrayHeader* header = HeaderOf(array);
+    return header == nullptr ? -1 : header->count;
+}
+
+bool FreeArray(ProArray array)
+{
+    ArrayHeader* header = HeaderOf(array);
+    if (header == nullptr) {
+        return false;
+    }
+    header->magic = 0;
+    std::free(header);
+    return true;
+}
+
 }  // namespace standin
 
 ProError ProArraySizeGet(ProArray array, int* size)
@@ -71,12 +88,9 @@ ProError ProArraySizeGet(ProArray array, int* size)
 ProError ProArrayFree(ProArray* array)
 {
     STANDIN_CALL("ProArrayFree");
-    if (array == nullptr || HeaderOf(*array) == nullptr) {
+    if (array == nullptr || !standin::FreeArray(*array)) {
         return kBadInputs;
     }
-    ArrayHeader* header = HeaderOf(*array);
-    header->magic = 0;
-    std::free(header);
     *array = nullptr;
     return PRO_TK_NO_ERROR;
 }

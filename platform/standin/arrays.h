@@ -17,4 +17,10 @@ ProArray NewArray(const std::vector<T>& elements)
     return NewArray(elements.data(), static_cast<int>(elements.size()), static_cast<int>(sizeof(T)));
 }
 
+// The element count of a toolkit array, or -1 when `array` is none.
+int ArrayCount(ProArray array);
+
+// Frees a toolkit array; false when `array` is none.
+bool FreeArray(ProArray array);
+
 }  // namespace standin

@@ -82,6 +82,7 @@ void Session::Reset()
     callCounts_.clear();
     models_.clear();
     configOptions.clear();
+    windchill.Clear();
     started = false;
     journalPath_.clear();
     if (const char* journal = std::getenv("STANDIN_JOURNAL")) {
@@ -139,6 +140,16 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
         status = missing ? PRO_TK_E_NOT_FOUND : PRO_TK_GENERAL_ERROR;
         return nullptr;
     }
+}
+
+ProMdl Session::FindModel(std::u16string_view name, int type) const
+{
+    for (const auto& [file, model] : models_) {
+        if (model->name == name && model->type == type && !model->erased) {
+            return model.get();
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace standin

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model_data.h"
+#include "windchill_state.h"
 
 namespace standin {
 
@@ -48,8 +49,12 @@ public:
     // On failure returns null and sets `status`; the reason goes to standard error.
     ProMdl LoadModel(const std::filesystem::path& file, int& status);
 
+    // A loaded model that is not erased, by name and type; null when none.
+    ProMdl FindModel(std::u16string_view name, int type) const;
+
     bool started = false;
     std::map<std::string, std::string> configOptions;
+    WindchillState windchill;
 
 private:
     Session();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ProString.h"
+#include "password_hash.h"
 #include "unicode.h"
 
 int WstringLength(const ProWchar* text, int limit)
@@ -16,7 +17,12 @@ int WstringLength(const ProWchar* text, int limit)
 
 ProWchar* WstringFromString(ProWchar* buffer, int capacity, const char* text)
 {
-    standin::CopyWide(standin::Utf8ToUtf16(text == nullptr ? "" : text), buffer, capacity);
+    if (buffer == nullptr || capacity <= 0) {
+        return buffer;
+    }
+    std::u16string wide = standin::Utf8ToUtf16(text == nullptr ? "" : text);
+    standin::CopyWide(wide, buffer, capacity);
+    standin::WipeSecret(wide.data(), wide.size() * sizeof(ProWchar));  // the text may be a password
     return buffer;
 }
 
@@ -33,5 +39,6 @@ char* StringFromWstring(char* buffer, int capacity, const ProWchar* text)
     }
     std::memcpy(buffer, narrow.data(), length);
     buffer[length] = 0;
+    standin::WipeSecret(narrow.data(), narrow.size());
     return buffer;
 }

@@ -32,7 +32,9 @@ bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 std::string Utf16ToUtf8(std::u16string_view text)
 {
     std::string out;
-    out.reserve(text.size());
+    // Room for the longest result, so that the text is never moved while it
+    // is built and no partial copy of a secret is left behind.
+    out.reserve(text.size() * 3);
     for (size_t i = 0; i < text.size(); ++i) {
         char16_t u = text[i];
         if (IsHighSurrogate(u) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {

@@ -24,3 +24,7 @@ char* StringFromWstring(char (&buffer)[N], const ProWchar* text)
 
 // Number of characters before the terminator, reading at most `limit`.
 int WstringLength(const ProWchar* text, int limit);
+
+// Frees a text that a toolkit call handed out.
+ProError ToolkitStringRelease(char* text);
+ProError ToolkitStringRelease(ProWchar* text);

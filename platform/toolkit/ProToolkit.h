@@ -16,3 +16,6 @@
 #include "ProLayer.h"
 #include "ProFamtable.h"
 #include "ProOutput.h"
+#include "ProFiles.h"
+#include "ProWindchill.h"
+#include "ProJlink.h"

@@ -10,6 +10,7 @@ typedef int ProError;
 enum : int {
     PRO_TK_NO_ERROR = 0,
     PRO_TK_GENERAL_ERROR = -1,
+    PRO_TK_BAD_INPUTS = -2,
     PRO_TK_E_NOT_FOUND = -4,
     PRO_TK_CONTINUE = -7,
     PRO_TK_NOT_IMPLEMENTED = -9,

@@ -16,6 +16,11 @@ TranslationRun::TranslationRun()
 {
     env_["TMPDIR"] = pipes_.Path().string();
     env_["STANDIN_JOURNAL"] = (work_ / "journal.txt").string();
+    // The run decides these itself; the tester's own environment must not leak in.
+    for (const char* name : {"VELKOR_DEBUGGER_WAIT", "VELKOR_RUN_CREO_GRAPHICS", "VELKOR_WC_CREDENTIALS_INPUT_FILE",
+                             "VELKOR_NIMBUS_WC_CONNECTOR", "STANDIN_SESSION"}) {
+        env_[name] = kUnset;
+    }
 }
 
 void TranslationRun::SessionSettings(const std::string& json)

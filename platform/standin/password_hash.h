@@ -1,0 +1,20 @@
+// Salted password hashes for the accounts of stand-in servers: no password
+// is ever kept in the clear, not even in a test's fixture.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace standin {
+
+// A self-describing salted hash (Argon2id, with its salt and cost) of the
+// password's bytes; throws std::runtime_error when the library fails.
+std::string HashPassword(std::string_view password);
+
+// True when `password` is the one `hash` was made from.
+bool PasswordMatches(const std::string& hash, std::string_view password);
+
+// Overwrites bytes that held a secret, in a way the compiler keeps.
+void WipeSecret(void* bytes, size_t size);
+
+}  // namespace standin

@@ -1,0 +1,24 @@
+#include "windchill_state.h"
+
+#include "password_hash.h"
+
+namespace standin {
+
+WindchillState::~WindchillState() { ForgetCredentials(); }
+
+void WindchillState::ForgetCredentials()
+{
+    WipeSecret(userName, sizeof(userName));
+    WipeSecret(password, sizeof(password));
+    authenticated = false;
+}
+
+void WindchillState::Clear()
+{
+    ForgetCredentials();
+    servers.clear();
+    activeAlias.clear();
+    applications.clear();
+}
+
+}  // namespace standin
