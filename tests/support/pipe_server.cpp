@@ -12,6 +12,10 @@
 
 PipeServer::PipeServer(const std::string& name) : name_(name)
 {
+    if (const char* tmpdir = std::getenv("TMPDIR")) {
+        hadTmpdir_ = true;
+        savedTmpdir_ = tmpdir;
+    }
     setenv("TMPDIR", folder_.Path().c_str(), 1);
     std::string pipes = (folder_ / "pipe").string();
     mkdir(pipes.c_str(), 0700);
@@ -32,6 +36,11 @@ PipeServer::PipeServer(const std::string& name) : name_(name)
 PipeServer::~PipeServer()
 {
     Vanish();
+    if (hadTmpdir_) {
+        setenv("TMPDIR", savedTmpdir_.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
 }
 
 namespace {

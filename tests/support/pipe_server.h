@@ -25,6 +25,8 @@ private:
     void Serve();
 
     TempFolder folder_;
+    std::string savedTmpdir_;
+    bool hadTmpdir_ = false;
     std::string name_;
     int listener_ = -1;
     int connection_ = -1;
