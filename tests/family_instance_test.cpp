@@ -11,6 +11,7 @@
 #include "family_instance_dialog.h"
 #include "log_channel.h"
 #include "session.h"
+#include "support/family_table_fixture.h"
 #include "support/pipe_server.h"
 #include "support/temp_folder.h"
 #include "text_helpers.h"
@@ -21,17 +22,6 @@ namespace {
 
 const std::filesystem::path kFixtures = std::filesystem::path(FIXTURES_DIR) / "family_table";
 
-// The records that UserSelectFamilyTableInstance writes before the dialog
-// for the instances of bolt.prt.
-const std::string kBoltInstanceRecords =
-    "scope\nUserSelectFamilyTableInstance\n"
-    "1\n\tFamilyTable instance M6\n"
-    "1\n\tFamilyTable instance M8\n"
-    "1\n\tFamilyTable instance Long\n"
-    "1\n\tFamilyTable instance LONG\n"
-    "1\n\tFamilyTable instance \xC3\x84_Spezial\n"
-    "1\n\tFamilyTable instance BROKEN\n"
-    "1\n\tFamilyTable instance M6_WITH_A_NAME_OF_31_CHARACTERS\n";
 
 class FamilyInstanceTest : public ::testing::Test {
 protected:

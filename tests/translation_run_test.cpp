@@ -6,117 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "support/run_records.h"
 #include "support/translation_run.h"
 
 namespace {
 
-const std::string kExamples = EXAMPLES_DIR;
-const std::string kPart = kExamples + "/bracket.prt";
-const std::string kExecutable = kExamples + "/creo/parametric.exe";
-const std::string kStartCommand = "\"" + kExecutable + "\" -g:no_graphics -i:rpc_input";
-
-std::string Message(int level, const std::string& text) { return std::to_string(level) + "\n" + text + "\n"; }
-
-std::string Scope(const std::string& name, const std::string& inside = "")
-{
-    return "scope\n" + name + "\n" + inside + "endScope\n";
-}
-
-std::string FileScope(const std::string& file, const std::string& inside = "")
-{
-    return Scope("------------------------- Contents of " + file + " file ----------------------------", inside);
-}
-
-const std::string kOpened = Message(1, "Opened Log Pipe");
-const std::string kPathRecord = Message(2, "PATH=/opt/creo\\x86e_win64\\obj;/usr/bin:/bin");
-const std::string kExitHandler = Message(2, "Calling ProEngineerEnd() and exiting.");
-
-const std::string kUsage = Message(4,
-                                   "Velkor Nimbus NimbusQuellbridge version 4.6.6.27031, platform x86e_win64\n"
-                                   "    Usage: \n"
-                                   "NimbusQuellbridge -i <ProEFilename> -o <STEPFileLocation>\n"
-                                   "                         -logpipe <logpipename> -e <ParametricExePath>\n"
-                                   "                         -p <ProEInstallPath> -meshOnly <ImportOnlyMesh> \n"
-                                   "                         [-familyInstanceName <famInstName>] [-attribLevel <level>]\n"
-                                   "                         [-gdtLevel <level>] [-suppGeomLevel <level>] [-v]\n");
-
-std::string Header(const std::string& input, const std::string& command = kStartCommand)
-{
-    return Message(2, "Velkor log of translation of file: " + input +
-                          "\nVelkor Nimbus NimbusQuellbridge version 4.6.6.27031, platform x86e_win64\n"
-                          "Copyright (c) Velkor Systems. All rights reserved.\n"
-                          "parametricExePath: \"" + kExecutable + "\"\nproeInstallPath: \"/opt/creo\"\nproeCmd: \"" +
-                          command + "\"\n");
-}
-
-// Everything from the header to the loaded model, for a session of `release`.
-std::string StartedAndLoaded(const std::string& input, int release = 70)
-{
-    return kOpened + kPathRecord + Header(input) + Message(2, "Started Creo") +
-           Message(2, "ProEngineerReleaseNumericversionGet = " + std::to_string(release)) +
-           FileScope("trail.txt.1", Message(2, "!trail file version No. 1") + Message(2, "!stand-in session") +
-                                        Message(2, "!command: " + kStartCommand)) +
-           FileScope("std.out", Message(2, "stand-in session release " + std::to_string(release))) +
-           FileScope("std.err") +
-           Message(2, "VELKOR_NIMBUS_WC_CONNECTOR env variable: null\n"
-                      "VELKOR_WC_CREDENTIAL_INPUT_FILE_ENV_NAME : null") +
-           Message(2, "Reference Integration module is not configured to work in Windchill managed mode\n"
-                      "Translation will be done for input file in native mode") +
-           Message(2, "ProMdlFiletypeLoad file: \"" + input + "\"");
-}
-
-const std::vector<std::string> kStartJournal = {
-    "ProEngineerStart " + kStartCommand,
-    "ProConfigoptSet allow_mfg_in_assem_mode yes",
-    "ProConfigoptSet allow_harn_mfg_assy_retrieval yes",
-    "ProConfigoptSet display_thick_cables yes",
-};
-
-std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// The arguments of a run that succeeds, with `replaced` options given other values.
-std::vector<std::string> Arguments(const std::vector<std::pair<std::string, std::string>>& replaced = {})
-{
-    std::vector<std::pair<std::string, std::string>> options = {
-        {"-i", kPart}, {"-o", "bracket.stp"}, {"-e", kExecutable}, {"-p", "/opt/creo"}, {"-appVersion", "4.6.6.27031"}};
-    for (const auto& [name, value] : replaced) {
-        for (auto& option : options) {
-            if (option.first == name) {
-                option.second = value;
-            }
-        }
-    }
-    std::vector<std::string> arguments;
-    for (const auto& [name, value] : options) {
-        arguments.push_back(name);
-        arguments.push_back(value);
-    }
-    return arguments;
-}
-
-std::vector<std::string> Without(std::vector<std::string> arguments, const std::string& option)
-{
-    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
-        if (arguments[i] == option) {
-            arguments.erase(arguments.begin() + static_cast<long>(i), arguments.begin() + static_cast<long>(i) + 2);
-            break;
-        }
-    }
-    return arguments;
-}
-
-class TranslationRunTest : public ::testing::Test {
-protected:
-    TranslationRunTest() { run.SetEnv("PATH", "/usr/bin:/bin"); }
-
-    bool Exists(const std::string& name) const { return std::filesystem::exists(run.WorkFolder() / name); }
-
-    TranslationRun run;
-};
+class TranslationRunTest : public WholeRunTest {};
 
 TEST_F(TranslationRunTest, ExampleRunWritesTheDescriptionFrameAndEndsInOrder)
 {
@@ -297,11 +192,7 @@ TEST_F(TranslationRunTest, FailuresAfterTheStartEndWithTheStatusAndTheExitHandle
         std::string end = c.lastRecords + kExitHandler;
         ASSERT_GE(result.records.size(), end.size()) << c.what;
         EXPECT_EQ(result.records.substr(result.records.size() - end.size()), end) << c.what;
-        auto journal = run.Journal();
-        ASSERT_GE(journal.size(), c.journalEnd.size()) << c.what;
-        EXPECT_EQ(std::vector<std::string>(journal.end() - static_cast<long>(c.journalEnd.size()), journal.end()),
-                  c.journalEnd)
-            << c.what;
+        EXPECT_EQ(Last(run.Journal(), c.journalEnd.size()), c.journalEnd) << c.what;
         EXPECT_FALSE(Exists("bracket.xml")) << c.what;
     }
 }
