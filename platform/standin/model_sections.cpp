@@ -13,6 +13,15 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"surfaces", ReadSurfaces},
     {"isVariantFeatureModel", ReadVariantFeatureFlag},
     {"variantFeaturePath", ReadVariantFeaturePath},
+    {"units", ReadUnits},
+    {"appearance", ReadAppearance},
+    {"occurrenceColors", ReadOccurrenceColors},
+    {"commonName", ReadCommonName},
+    {"parameters", ReadModelParameters},
+    {"combinedStates", ReadCombinedStates},
+    {"simplifiedReps", ReadSimplifiedReps},
+    {"defaultEnvelopeRep", ReadDefaultEnvelopeRep},
+    {"exploded", ReadExploded},
 };
 
 }  // namespace

@@ -129,6 +129,9 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
         if (model->id == 0) {
             model->id = static_cast<int>(models_.size()) + 1;
         }
+        model->self.type = model->type;
+        model->self.id = model->id;
+        model->self.name = model->name;
         ProMdl handle = model.get();
         models_.emplace(key, std::move(model));
         status = PRO_TK_NO_ERROR;
@@ -139,6 +142,16 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
         status = missing ? PRO_TK_E_NOT_FOUND : PRO_TK_GENERAL_ERROR;
         return nullptr;
     }
+}
+
+ProMdl Session::FindLoadedModel(const std::u16string& name, int type) const
+{
+    for (const auto& [file, model] : models_) {
+        if (model->name == name && model->type == type && !model->erased) {
+            return model.get();
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace standin

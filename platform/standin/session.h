@@ -48,6 +48,9 @@ public:
     // On failure returns null and sets `status`; the reason goes to standard error.
     ProMdl LoadModel(const std::filesystem::path& file, int& status);
 
+    // A model loaded earlier, by its name and type; null when there is none.
+    ProMdl FindLoadedModel(const std::u16string& name, int type) const;
+
     bool started = false;
     std::map<std::string, std::string> configOptions;
 

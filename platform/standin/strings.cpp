@@ -1,8 +1,11 @@
-// The client library's text conversions. Both respect the buffer size they
-// are given and always terminate the result.
+// The client library's text helpers. The conversions respect the buffer size
+// they are given and always terminate the result.
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "ProString.h"
+#include "toolkit_strings.h"
 #include "unicode.h"
 
 int WstringLength(const ProWchar* text, int limit)
@@ -35,3 +38,19 @@ char* StringFromWstring(char* buffer, int capacity, const ProWchar* text)
     buffer[length] = 0;
     return buffer;
 }
+
+namespace standin {
+
+ProWchar* NewToolkitString(std::u16string_view text)
+{
+    auto* copy = static_cast<ProWchar*>(std::calloc(text.size() + 1, sizeof(ProWchar)));
+    if (copy == nullptr) {
+        throw std::bad_alloc();
+    }
+    text.copy(copy, text.size());
+    return copy;
+}
+
+}  // namespace standin
+
+void ToolkitStringRelease(ProWchar* text) { std::free(text); }

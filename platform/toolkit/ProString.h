@@ -24,3 +24,6 @@ char* StringFromWstring(char (&buffer)[N], const ProWchar* text)
 
 // Number of characters before the terminator, reading at most `limit`.
 int WstringLength(const ProWchar* text, int limit);
+
+// Releases a text that the session handed out.
+void ToolkitStringRelease(ProWchar* text);
