@@ -88,6 +88,8 @@ struct LevelCase {
     bool parameters[4];
 };
 
+void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.gdtLevel << " / " << c.attribLevel; }
+
 class SectionsByLevel : public ComponentDescription, public ::testing::WithParamInterface<LevelCase> {};
 
 TEST_P(SectionsByLevel, OfEachModel)
@@ -134,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(ComponentDescription, SectionsByLevel,
                                            LevelCase{"DisplayedInViews", "DisplayedInViews", {1, 1, 0, 0},
                                                      {0, 1, 0, 0}, {0, 0, 0, 0}},
                                            LevelCase{"None", "None", {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
-                                           LevelCase{"all", "toplevel", {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+                                           LevelCase{"all", "toplevel", {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) {
+                             return std::string("gdt_") + info.param.gdtLevel;
+                         });
 
 TEST_F(ComponentDescription, APartAloneWithEveryLevelNone)
 {
