@@ -188,8 +188,9 @@ TEST_F(ProductWalk, LengthUnitsAreLookedUpExactly)
     struct Case {
         const char* name;
         double metres;
-    } known[] = {{"m", 1},       {"cm", 0.01},     {"mm", 0.001},       {"ft", 0.3048},      {"in", 0.0254},
-                 {"km", 1000},   {"micron", 1e-6}, {"mil", 0.0000254},  {"THOU", 0.0000254}};
+    } known[] = {{"m", 1},           {"cm", 0.01},         {"mm", 0.001},
+                 {"ft", 0.3048},     {"in", 0.0254},       {"km", 1000},
+                 {"micron", 0.000001}, {"mil", 0.0000254}, {"THOU", 0.0000254}};
     for (const auto& c : known) {
         ASSERT_TRUE(LengthUnitScale(c.name).has_value()) << c.name;
         EXPECT_DOUBLE_EQ(*LengthUnitScale(c.name), c.metres) << c.name;

@@ -2,10 +2,10 @@
 // state, the named simplified representation, an unexploded assembly.
 #include "model_preparations.h"
 
+#include "ProAsmcomp.h"
 #include "ProCombstate.h"
 #include "ProMdlData.h"
 #include "ProSimprep.h"
-#include "ProAsmcomp.h"
 #include "log_channel.h"
 #include "model_getters.h"
 #include "text_helpers.h"

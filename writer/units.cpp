@@ -16,9 +16,17 @@ struct LengthUnit {
     double metres;
 };
 
+// Names compared exactly: "MM" is not "mm".
 constexpr LengthUnit lengthUnitScales[] = {
-    {"m", 1.0},         {"cm", 0.01},    {"mm", 0.001},         {"ft", 0.3048},       {"in", 0.0254},
-    {"km", 1000.0},     {"micron", 1e-6}, {"mil", 0.0000254},   {"THOU", 0.0000254},
+    {"m", 1.0},
+    {"cm", 0.01},
+    {"mm", 0.001},
+    {"ft", 0.3048},
+    {"in", 0.0254},
+    {"km", 1000.0},
+    {"micron", 0.000001},
+    {"mil", 0.0000254},
+    {"THOU", 0.0000254},
 };
 
 // The unit's name; empty when the session cannot tell it.
