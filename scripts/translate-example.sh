@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 scripts/build.sh
-model="${1:-examples/bracket.prt}"
+model="${1:-examples/gearbox.asm}"
 shift || true
 name="$(basename "${model%.*}")"
 mkdir -p out

@@ -9,6 +9,7 @@
 #include "log_channel.h"
 #include "session.h"
 #include "support/pipe_server.h"
+#include "support/run_records.h"
 #include "support/temp_folder.h"
 #include "translation_options.h"
 #include "traverse_model.h"
@@ -71,7 +72,8 @@ TEST_F(DescriptionDocumentTest, FrameIsTheCommentThenPmiWithTheReleaseNumber)
     EXPECT_EQ(topModel, model);
     EXPECT_EQ(describedModels, std::vector<ProMdl>{model});
     EXPECT_EQ(currentParent, nullptr);
-    EXPECT_EQ(Records(), "");  // the writer's entry logs nothing itself
+    // The entry logs nothing itself; the records are the component writer's.
+    EXPECT_EQ(Records(), kPartComponent);
 }
 
 TEST_F(DescriptionDocumentTest, ResultIsCosmeticTextWritten)
@@ -97,7 +99,7 @@ TEST_F(DescriptionDocumentTest, FailedSaveIsReportedAndLogged)
         TraverseModel(model, c.path, saved);
         EXPECT_FALSE(saved) << c.what;
         EXPECT_EQ(currentParent, nullptr) << c.what;
-        expected += "4\nFailed to save XML file " + c.path + "\n";
+        expected += kPartComponent + "4\nFailed to save XML file " + c.path + "\n";
     }
     EXPECT_EQ(Records(), expected);
 }

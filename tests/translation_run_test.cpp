@@ -20,7 +20,7 @@ TEST_F(TranslationRunTest, ExampleRunWritesTheDescriptionFrameAndEndsInOrder)
 
     EXPECT_EQ(result.exitCode, 0) << result.translatorErrors;
     std::string expected = StartedAndLoaded(kPart, 110) + Message(2, "ProMdlFiletypeLoad DONE") +
-                           Scope("TraverseModel", Message(2, "Start TraverseModel"));
+                           Scope("TraverseModel", Message(2, "Start TraverseModel") + kPartComponent);
     ASSERT_EQ(result.records.substr(0, expected.size()), expected);
     // "Finished translation in {} seconds." with a number, then the exit handler.
     std::string end = result.records.substr(expected.size());
@@ -264,7 +264,7 @@ TEST_F(TranslationRunTest, FailedSaveEndsWithMinusOneWithoutStepExport)
 {
     auto result = run.Run(Concat(Arguments({{"-o", "missing/bracket.stp"}}), {"-suppGeomLevel", "All"}));
     EXPECT_EQ(result.exitCode, -1);
-    std::string end = Scope("TraverseModel", Message(2, "Start TraverseModel") +
+    std::string end = Scope("TraverseModel", Message(2, "Start TraverseModel") + kPartComponent +
                                                  Message(4, "Failed to save XML file missing/bracket.xml")) +
                       kExitHandler;
     ASSERT_GE(result.records.size(), end.size());

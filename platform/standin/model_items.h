@@ -10,6 +10,13 @@ ItemData* FindItem(ProMdl owner, int type, int id);
 
 FeatureData* FindFeature(ProMdl owner, int id);
 
+// The feature a model item names, or null when it names none.
+FeatureData* FeatureOf(const ProModelitem* item);
+
 SurfaceData* FindSurface(ProMdl owner, int id);
+
+SimprepData* FindSimprep(ProMdl owner, int id);
+
+CombinedStateData* FindCombinedState(ProMdl owner, int id);
 
 }  // namespace standin

@@ -14,6 +14,28 @@ void ReadItemName(const JsonNode& value, ItemData& item)
 
 namespace {
 
+// Four rows of four numbers, the translation in the fourth row; null for a
+// placement the session cannot read.
+void ReadPlacement(const JsonNode& value, FeatureData& feature)
+{
+    feature.hasPlacement = !value.Value().is_null();
+    if (!feature.hasPlacement) {
+        return;
+    }
+    if (value.Size() != 4) {
+        value.Fail("a placement is four rows of four numbers");
+    }
+    for (size_t row = 0; row < 4; ++row) {
+        JsonNode numbers = value.At(row);
+        if (numbers.Size() != 4) {
+            numbers.Fail("a placement is four rows of four numbers");
+        }
+        for (size_t column = 0; column < 4; ++column) {
+            feature.placement[row][column] = numbers.At(column).Double();
+        }
+    }
+}
+
 constexpr KeyReader<FeatureData> kFeatureKeys[] = {
     {"id", [](const JsonNode& v, FeatureData& f) { f.id = v.Int(); }},
     {"name", [](const JsonNode& v, FeatureData& f) { ReadItemName(v, f); }},
@@ -24,6 +46,13 @@ constexpr KeyReader<FeatureData> kFeatureKeys[] = {
     {"status", [](const JsonNode& v, FeatureData& f) { f.status = v.Int(); }},
     {"visible", [](const JsonNode& v, FeatureData& f) { f.visible = v.Bool(); }},
     {"model", [](const JsonNode& v, FeatureData& f) { f.componentFile = v.String(); }},
+    {"parameters", [](const JsonNode& v, FeatureData& f) { f.parameters = ReadParameters(v); }},
+    {"placed", [](const JsonNode& v, FeatureData& f) { f.placed = v.Bool(); }},
+    {"placement", ReadPlacement},
+    {"bulkItem", [](const JsonNode& v, FeatureData& f) { f.bulkItem = v.Bool(); }},
+    {"modelName", [](const JsonNode& v, FeatureData& f) { f.modelName = WideString(v); }},
+    {"defaultName", [](const JsonNode& v, FeatureData& f) { f.defaultName = WideString(v); }},
+    {"variantModel", [](const JsonNode& v, FeatureData& f) { f.variantModelFile = v.String(); }},
 };
 
 }  // namespace

@@ -10,6 +10,21 @@ void ReadFeatures(const JsonNode& list, ProMdlObject& model);
 void ReadSurfaces(const JsonNode& list, ProMdlObject& model);
 void ReadVariantFeatureFlag(const JsonNode& value, ProMdlObject& model);
 void ReadVariantFeaturePath(const JsonNode& value, ProMdlObject& model);
+void ReadUnits(const JsonNode& object, ProMdlObject& model);
+void ReadAppearance(const JsonNode& value, ProMdlObject& model);
+void ReadOccurrenceColors(const JsonNode& list, ProMdlObject& model);
+void ReadCommonName(const JsonNode& value, ProMdlObject& model);
+void ReadModelParameters(const JsonNode& list, ProMdlObject& model);
+void ReadCombinedStates(const JsonNode& list, ProMdlObject& model);
+void ReadSimplifiedReps(const JsonNode& list, ProMdlObject& model);
+void ReadDefaultEnvelopeRep(const JsonNode& value, ProMdlObject& model);
+void ReadExploded(const JsonNode& value, ProMdlObject& model);
+
+// [{"name": N, "type": T, "value": V, "unit": U, "readable": B}, ...]
+std::vector<ParameterData> ReadParameters(const JsonNode& list);
+
+// [r, g, b], each from 0 to 1.
+std::array<double, 3> ReadColor(const JsonNode& list);
 
 // An item's "name": a text, or null for a name the session cannot tell.
 void ReadItemName(const JsonNode& value, ItemData& item);

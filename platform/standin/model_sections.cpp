@@ -14,6 +14,15 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"isVariantFeatureModel", ReadVariantFeatureFlag},
     {"variantFeaturePath", ReadVariantFeaturePath},
     {"familyTable", ReadFamilyTable},
+    {"units", ReadUnits},
+    {"appearance", ReadAppearance},
+    {"occurrenceColors", ReadOccurrenceColors},
+    {"commonName", ReadCommonName},
+    {"parameters", ReadModelParameters},
+    {"combinedStates", ReadCombinedStates},
+    {"simplifiedReps", ReadSimplifiedReps},
+    {"defaultEnvelopeRep", ReadDefaultEnvelopeRep},
+    {"exploded", ReadExploded},
 };
 
 }  // namespace

@@ -130,6 +130,9 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
         if (model->id == 0) {
             model->id = static_cast<int>(models_.size()) + 1;
         }
+        model->self.type = model->type;
+        model->self.id = model->id;
+        model->self.name = model->name;
         ProMdl handle = model.get();
         models_.emplace(key, std::move(model));
         status = PRO_TK_NO_ERROR;

@@ -42,3 +42,4 @@ char* StringFromWstring(char* buffer, int capacity, const ProWchar* text)
     standin::WipeSecret(narrow.data(), narrow.size());
     return buffer;
 }
+

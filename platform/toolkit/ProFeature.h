@@ -9,3 +9,11 @@ typedef ProModelitem ProFeature;
 // The session's own text for the feature type, such as "COMPONENT".
 ProError ProFeatureTypenameGet(const ProFeature* feature, ProName typeName);
 ProError ProFeatureSubtypeGet(const ProFeature* feature, ProPath subtype);
+
+// Feature types and statuses the translator tests by number.
+enum : int { PRO_FEAT_COMPONENT = 1000, PRO_FEAT_GEN_MERGE = 1238 };
+enum : int { PRO_FEAT_ACTIVE = 0, PRO_FEAT_SUPPRESSED = 5, PRO_FEAT_UNREGENERATED = 6 };
+
+ProError ProFeatureTypeGet(const ProFeature* feature, int* type);
+ProError ProFeatureStatusGet(const ProFeature* feature, int* status);
+ProError ProFeatureVisibilityGet(const ProFeature* feature, ProBoolean* visible);

@@ -27,3 +27,8 @@ enum : int {
 ProError ProModelitemNameGet(const ProModelitem* item, ProName name);
 ProError ProModelitemMdlGet(const ProModelitem* item, ProMdl* model);
 ProError ProModelitemIsHidden(const ProModelitem* item, ProBoolean* hidden);
+
+// Session changes, never saved with the model.
+ProError ProModelitemUnhide(const ProModelitem* item);
+// The item then has the name the session gives it by default.
+ProError ProModelitemUsernameDelete(const ProModelitem* item);

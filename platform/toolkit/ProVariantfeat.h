@@ -8,3 +8,6 @@
 ProError ProMdlIsVariantfeatMdl(ProMdl model, ProBoolean* isVariantFeatureModel);
 // The component path of the variant feature that made the model.
 ProError ProMdlVariantfeatAsmcomppathGet(ProMdl model, ProAsmcomppath* path);
+
+// The variant model of a merge feature.
+ProError ProVariantfeatMdlGet(const ProModelitem* feature, ProMdl* variantModel);

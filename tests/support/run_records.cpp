@@ -32,6 +32,9 @@ const std::string kUsage = Message(4,
                                    "                         [-familyInstanceName <famInstName>] [-attribLevel <level>]\n"
                                    "                         [-gdtLevel <level>] [-suppGeomLevel <level>] [-v]\n");
 
+const std::string kPartComponent =
+    Scope("Traversing component: bracket", Message(1, "Got tessellations") + Scope("Describe features"));
+
 std::string Header(const std::string& input, const std::string& command)
 {
     return Message(2, "Velkor log of translation of file: " + input +

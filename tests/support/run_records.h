@@ -27,6 +27,9 @@ extern const std::string kPathRecord;
 extern const std::string kExitHandler;
 extern const std::string kUsage;
 
+// What describing the example part logs: its component scope.
+extern const std::string kPartComponent;
+
 std::string Header(const std::string& input, const std::string& command = kStartCommand);
 
 // From the pipe's opening to the session files, for a session of `release`.

@@ -1,0 +1,84 @@
+// Combined states: the list, the default flag, their data and activation.
+#include "ProCombstate.h"
+#include "arrays.h"
+#include "model_items.h"
+#include "session.h"
+#include "unicode.h"
+
+namespace {
+
+constexpr int kBadInputs = -2;
+
+CombinedStateData* StateOf(const ProCombstate* state)
+{
+    if (state == nullptr || state->type != ITEM_TYPE_COMBINED_STATE) {
+        return nullptr;
+    }
+    return standin::FindCombinedState(state->owner, state->id);
+}
+
+}  // namespace
+
+ProError ProMdlCombstatesGet(ProMdl model, ProCombstate** states)
+{
+    STANDIN_CALL("ProMdlCombstatesGet");
+    if (model == nullptr || states == nullptr) {
+        return kBadInputs;
+    }
+    std::vector<ProCombstate> items;
+    for (const auto& state : model->combinedStates) {
+        items.push_back({ITEM_TYPE_COMBINED_STATE, state.id, model});
+    }
+    *states = static_cast<ProCombstate*>(standin::NewArray(items));
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProCombstateIsDefault(const ProCombstate* state, ProBoolean* isDefault)
+{
+    STANDIN_CALL("ProCombstateIsDefault");
+    const CombinedStateData* data = StateOf(state);
+    if (data == nullptr || isDefault == nullptr) {
+        return kBadInputs;
+    }
+    if (data->defaultTestFails) {
+        return PRO_TK_GENERAL_ERROR;
+    }
+    *isDefault = data->isDefault ? PRO_B_TRUE : PRO_B_FALSE;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProCombstateDataGet(const ProCombstate* state, ProName name, ProModelitem** references, int* clipOption,
+                             ProBoolean* explode)
+{
+    STANDIN_CALL("ProCombstateDataGet");
+    const CombinedStateData* data = StateOf(state);
+    if (data == nullptr) {
+        return kBadInputs;
+    }
+    if (name != nullptr) {
+        standin::CopyWide(data->name, name, PRO_NAME_SIZE);
+    }
+    if (references != nullptr) {
+        *references = static_cast<ProModelitem*>(standin::NewArray(std::vector<ProModelitem>()));
+    }
+    if (clipOption != nullptr) {
+        *clipOption = 0;
+    }
+    if (explode != nullptr) {
+        *explode = PRO_B_FALSE;
+    }
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProCombstateActivate(const ProCombstate* state)
+{
+    STANDIN_CALL("ProCombstateActivate");
+    const CombinedStateData* data = StateOf(state);
+    if (data == nullptr) {
+        return kBadInputs;
+    }
+    state->owner->activeCombinedStateId = data->id;
+    standin::Session::Get().Journal("ProCombstateActivate " + standin::Utf16ToUtf8(state->owner->name) + " " +
+                                    standin::Utf16ToUtf8(data->name));
+    return PRO_TK_NO_ERROR;
+}

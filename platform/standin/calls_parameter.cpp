@@ -1,0 +1,105 @@
+// Parameters of models and features, and their values.
+#include "ProParameter.h"
+#include "ProString.h"
+#include "model_items.h"
+#include "session.h"
+#include "unicode.h"
+#include "visits.h"
+
+namespace {
+
+constexpr int kBadInputs = -2;
+
+// The parameters an item holds; null when the item does not exist.
+const std::vector<ParameterData>* ParametersOf(const ProModelitem* owner)
+{
+    if (owner == nullptr || owner->owner == nullptr) {
+        return nullptr;
+    }
+    if (owner->type == owner->owner->self.type && owner->id == owner->owner->self.id) {
+        return &owner->owner->parameters;
+    }
+    if (const FeatureData* feature = standin::FeatureOf(owner)) {
+        return &feature->parameters;
+    }
+    static const std::vector<ParameterData> kNone;
+    return standin::FindItem(owner->owner, owner->type, owner->id) != nullptr ? &kNone : nullptr;
+}
+
+const ParameterData* Find(const ProParameter* parameter)
+{
+    const auto* parameters = ParametersOf(&parameter->owner);
+    if (parameters == nullptr) {
+        return nullptr;
+    }
+    std::u16string name(parameter->name, static_cast<size_t>(WstringLength(parameter->name, PRO_NAME_SIZE)));
+    for (const auto& data : *parameters) {
+        if (data.name == name) {
+            return &data;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ProError ProParameterVisit(const ProModelitem* owner, ProParameterFilter filter, ProParameterAction action,
+                           ProAppData data)
+{
+    STANDIN_CALL("ProParameterVisit");
+    if (owner == nullptr || action == nullptr) {
+        return kBadInputs;
+    }
+    const auto* parameters = ParametersOf(owner);
+    if (parameters == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    std::vector<ProParameter> records;
+    for (const auto& parameter : *parameters) {
+        ProParameter record = {};
+        standin::CopyWide(parameter.name, record.name, PRO_NAME_SIZE);
+        record.owner = *owner;
+        records.push_back(record);
+    }
+    return standin::VisitRecords(std::move(records), filter, action, data);
+}
+
+ProError ProParameterValueWithUnitsGet(const ProParameter* parameter, ProParamvalue* value, ProUnititem* unit)
+{
+    STANDIN_CALL("ProParameterValueWithUnitsGet");
+    if (parameter == nullptr || value == nullptr) {
+        return kBadInputs;
+    }
+    const ParameterData* data = Find(parameter);
+    if (data == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    if (!data->readable) {
+        return PRO_TK_GENERAL_ERROR;
+    }
+    *value = {};
+    value->type = data->type;
+    switch (data->type) {
+    case PRO_PARAM_DOUBLE:
+        value->value.realValue = data->realValue;
+        break;
+    case PRO_PARAM_STRING:
+        standin::CopyWide(data->textValue, value->value.textValue, PRO_LINE_SIZE);
+        break;
+    case PRO_PARAM_INTEGER:
+    case PRO_PARAM_NOTE_ID:
+        value->value.intValue = data->intValue;
+        break;
+    case PRO_PARAM_BOOLEAN:
+        value->value.boolValue = data->boolValue ? 1 : 0;
+        break;
+    default:
+        break;
+    }
+    if (unit != nullptr) {
+        *unit = {};
+        unit->owner = parameter->owner.owner;
+        standin::CopyWide(data->unit, unit->name, PRO_NAME_SIZE);
+    }
+    return PRO_TK_NO_ERROR;
+}

@@ -1,0 +1,82 @@
+// The feature visit and the visit of the displayed components.
+#include "ProSolid.h"
+#include "component_models.h"
+#include "session.h"
+#include "visits.h"
+
+namespace {
+
+constexpr int kBadInputs = -2;
+
+// A component is displayed when it is active (or waits for regeneration),
+// not hidden, and has a model.
+bool IsDisplayed(const FeatureData& feature)
+{
+    return feature.typeNumber == PRO_FEAT_COMPONENT && !feature.hidden &&
+           (feature.status == PRO_FEAT_ACTIVE || feature.status == PRO_FEAT_UNREGENERATED);
+}
+
+// Enters each displayed component of `assembly` below `path`, then its own
+// components, then leaves it again. Paths end at the deepest level a path
+// can hold, which also ends a model that contains itself.
+ProError VisitDisplayed(ProMdl assembly, ProAsmcomppath& path, ProDispCompVisitAction action,
+                        ProDispCompFilterAction filter, ProAppData data)
+{
+    std::vector<int> ids;
+    for (const auto& feature : assembly->features) {
+        if (IsDisplayed(feature)) {
+            ids.push_back(feature.id);
+        }
+    }
+    for (int id : ids) {
+        ProMdl model = standin::ComponentModel(assembly, id);
+        if (model == nullptr || path.count >= PRO_MAX_ASSEM_LEVEL) {
+            continue;
+        }
+        path.componentIds[path.count++] = id;
+        ProError status = PRO_TK_NO_ERROR;
+        ProAsmcomppath here = path;
+        if (filter == nullptr || filter(&here, model, data) == PRO_TK_NO_ERROR) {
+            status = action(&here, model, PRO_B_TRUE, data);
+            if (status == PRO_TK_NO_ERROR && model->type == PRO_MDL_ASSEMBLY) {
+                status = VisitDisplayed(model, path, action, filter, data);
+            }
+            if (status == PRO_TK_NO_ERROR) {
+                here = path;
+                status = action(&here, model, PRO_B_FALSE, data);
+            }
+        }
+        path.componentIds[--path.count] = 0;
+        if (status != PRO_TK_NO_ERROR) {
+            return status;
+        }
+    }
+    return PRO_TK_NO_ERROR;
+}
+
+}  // namespace
+
+ProError ProSolidFeatVisit(ProMdl solid, ProFeatureVisitAction action, ProFeatureFilterAction filter, ProAppData data)
+{
+    STANDIN_CALL("ProSolidFeatVisit");
+    if (solid == nullptr || action == nullptr) {
+        return kBadInputs;
+    }
+    std::vector<ProFeature> features;
+    for (const auto& feature : solid->features) {
+        features.push_back({PRO_FEATURE, feature.id, solid});
+    }
+    return standin::VisitRecords(std::move(features), filter, action, data);
+}
+
+ProError ProSolidDispCompVisit(ProMdl assembly, ProDispCompVisitAction action, ProDispCompFilterAction filter,
+                               ProAppData data)
+{
+    STANDIN_CALL("ProSolidDispCompVisit");
+    if (assembly == nullptr || action == nullptr || assembly->type != PRO_MDL_ASSEMBLY) {
+        return kBadInputs;
+    }
+    ProAsmcomppath path = {};
+    path.owner = assembly;
+    return VisitDisplayed(assembly, path, action, filter, data);
+}

@@ -1,0 +1,70 @@
+// "combinedStates", "simplifiedReps", "defaultEnvelopeRep" and "exploded":
+// the model's named states and the state it is loaded in.
+#include "model_section_readers.h"
+
+namespace standin {
+namespace {
+
+// true or false, or null for a test that fails.
+void ReadDefaultFlag(const JsonNode& value, CombinedStateData& state)
+{
+    state.defaultTestFails = value.Value().is_null();
+    state.isDefault = !state.defaultTestFails && value.Bool();
+}
+
+constexpr KeyReader<CombinedStateData> kCombinedStateKeys[] = {
+    {"id", [](const JsonNode& v, CombinedStateData& s) { s.id = v.Int(); }},
+    {"name", [](const JsonNode& v, CombinedStateData& s) { ReadItemName(v, s); }},
+    {"isDefault", ReadDefaultFlag},
+};
+
+constexpr KeyReader<SimprepData> kSimprepKeys[] = {
+    {"id", [](const JsonNode& v, SimprepData& s) { s.id = v.Int(); }},
+    {"name", [](const JsonNode& v, SimprepData& s) { ReadItemName(v, s); }},
+    {"type", [](const JsonNode& v, SimprepData& s) { s.repType = v.Int(); }},
+    {"model", [](const JsonNode& v, SimprepData& s) { s.modelFile = v.String(); }},
+};
+
+// Items of one kind with ids above 0, each id once.
+template <typename Item, size_t N>
+std::vector<Item> ReadItems(const JsonNode& list, const KeyReader<Item> (&keys)[N], int itemType, const char* what)
+{
+    std::vector<Item> items;
+    for (size_t i = 0; i < list.Size(); ++i) {
+        JsonNode entry = list.At(i);
+        Item item;
+        item.type = itemType;
+        ReadKeys(entry, keys, item);
+        if (item.id <= 0) {
+            entry.Fail(std::string("a ") + what + " needs an \"id\" above 0");
+        }
+        for (const Item& earlier : items) {
+            if (earlier.id == item.id) {
+                entry.Fail(std::string("two ") + what + "s have the same id");
+            }
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+}  // namespace
+
+void ReadCombinedStates(const JsonNode& list, ProMdlObject& model)
+{
+    model.combinedStates = ReadItems(list, kCombinedStateKeys, ITEM_TYPE_COMBINED_STATE, "combined state");
+}
+
+void ReadSimplifiedReps(const JsonNode& list, ProMdlObject& model)
+{
+    model.simplifiedReps = ReadItems(list, kSimprepKeys, ITEM_TYPE_SIMPREP, "simplified representation");
+}
+
+void ReadDefaultEnvelopeRep(const JsonNode& value, ProMdlObject& model)
+{
+    model.defaultEnvelopeRepFile = value.String();
+}
+
+void ReadExploded(const JsonNode& value, ProMdlObject& model) { model.exploded = value.Bool(); }
+
+}  // namespace standin

@@ -1,0 +1,16 @@
+// Appearances: the colour an item is drawn with.
+#pragma once
+
+#include "ProAsmcomp.h"
+#include "ProGeometry.h"
+#include "ProTypes.h"
+
+struct ProSurfaceAppearanceProps {
+    ProColorRgb color;
+    double transparency;
+};
+
+// The appearance of an item of its own model, for side 0 or 1.
+ProError ProSurfaceSideAppearancepropsGet(const ProModelitem* item, int side, ProSurfaceAppearanceProps* props);
+// The appearance an item shows where it occurs in an assembly.
+ProError ProMdlVisibleSideAppearancepropsGet(const ProAsmitem* item, int side, ProSurfaceAppearanceProps* props);

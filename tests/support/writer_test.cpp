@@ -1,0 +1,122 @@
+#include "writer_test.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "ProMdl.h"
+#include "ProString.h"
+#include "log_channel.h"
+#include "session.h"
+#include "translation_options.h"
+#include "translation_run.h"
+#include "writer_state.h"
+
+namespace {
+
+void ResetWriterState()
+{
+    currentParent = nullptr;
+    topModel = nullptr;
+    isTopComponent = false;
+    cosmeticTextWritten = false;
+    defaultCombinedState = {0, 0, nullptr};
+    metresPerModelUnit = 1.0;
+    describedModels.clear();
+    placedModels.clear();
+    variantModelOwners.clear();
+    variantFeatureModels.clear();
+    modelsShownInViews.clear();
+    simpRepPartOwners.clear();
+    commonNameParameterSeen = false;
+    translationOptions = TranslationOptions();
+}
+
+}  // namespace
+
+WriterTest::TmpdirRestore::TmpdirRestore()
+{
+    const char* current = std::getenv("TMPDIR");
+    wasSet = current != nullptr;
+    value = wasSet ? current : "";
+}
+
+WriterTest::TmpdirRestore::~TmpdirRestore()
+{
+    if (wasSet) {
+        setenv("TMPDIR", value.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+}
+
+void WriterTest::SetUp()
+{
+    StandinTest::SetUp();
+    setenv("STANDIN_JOURNAL", (folder / "journal.txt").c_str(), 1);
+    standin::Session::Get().Reset();
+    ResetWriterState();
+    currentParent = &pmi;
+    OpenLogPipe(server.Name());
+}
+
+void WriterTest::TearDown()
+{
+    if (LogPipe != nullptr) {
+        CloseLogPipe();
+        LogPipe = nullptr;
+    }
+    ResetWriterState();
+    unsetenv("STANDIN_JOURNAL");
+    StandinTest::TearDown();
+}
+
+ProMdl WriterTest::Load(const std::string& relative)
+{
+    const std::string examples = "examples/";
+    if (relative.compare(0, examples.size(), examples) != 0) {
+        return LoadFixture(relative);
+    }
+    ProPath path = {};
+    WstringFromString(path, (std::filesystem::path(EXAMPLES_DIR) / relative.substr(examples.size())).c_str());
+    ProMdl model = nullptr;
+    EXPECT_EQ(ProMdlFiletypeLoad(path, -1, 0, &model), PRO_TK_NO_ERROR) << relative;
+    return model;
+}
+
+std::vector<std::string> WriterTest::Records()
+{
+    CloseLogPipe();
+    LogPipe = nullptr;
+    return RecordLines(server.Received());
+}
+
+std::vector<std::string> WriterTest::Journal() const
+{
+    std::vector<std::string> lines;
+    std::ifstream in(folder / "journal.txt");
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+const TiXmlElement* WriterTest::Written(const char* name) const { return pmi.FirstChildElement(name); }
+
+std::string WriterTest::Indented(const TiXmlElement* element)
+{
+    if (element == nullptr) {
+        return "(none)";
+    }
+    TiXmlPrinter printer;
+    printer.SetIndent("  ");
+    printer.SetLineBreak("\n");
+    element->Accept(&printer);
+    return printer.Str();
+}
+
+bool HasRun(const std::vector<std::string>& lines, const std::vector<std::string>& wanted)
+{
+    return std::search(lines.begin(), lines.end(), wanted.begin(), wanted.end()) != lines.end();
+}

@@ -1,0 +1,51 @@
+// A test of the writer in-process: a fresh session with a journal, the
+// writer state and the options at their start values, the log pipe served,
+// and a "PMI" element of the test's own as currentParent.
+#pragma once
+
+#include <tinyxml.h>
+
+#include <string>
+#include <vector>
+
+#include "pipe_server.h"
+#include "standin_test.h"
+
+class WriterTest : public StandinTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Loads tests/fixtures/RELATIVE or, with the prefix "examples/", a bundled example.
+    ProMdl Load(const std::string& relative);
+
+    // The log records written so far, one line each; ends the log (call once).
+    std::vector<std::string> Records();
+
+    // The stand-in journal so far, one entry per line.
+    std::vector<std::string> Journal() const;
+
+    // The child of PMI with that name (the first one), or null.
+    const TiXmlElement* Written(const char* name) const;
+
+    // An element as indented lines, two blanks per level, as in the tests' texts.
+    static std::string Indented(const TiXmlElement* element);
+
+    TiXmlElement pmi{"PMI"};
+
+private:
+    // The pipe server points TMPDIR at its own folder, which goes with it;
+    // the next test's folders must be made where they were before.
+    struct TmpdirRestore {
+        TmpdirRestore();
+        ~TmpdirRestore();
+        bool wasSet;
+        std::string value;
+    } tmpdir_;
+
+protected:
+    PipeServer server;
+};
+
+// Whether `lines` holds `wanted` as consecutive lines.
+bool HasRun(const std::vector<std::string>& lines, const std::vector<std::string>& wanted);

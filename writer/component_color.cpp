@@ -1,0 +1,20 @@
+#include "component_color.h"
+
+#include "ProAppearance.h"
+#include "attribute_format.h"
+#include "model_item.h"
+#include "text_helpers.h"
+
+void WriteComponentColor(ProMdl model)
+{
+    auto item = CheckedModelitem(model);
+    if (!item) {
+        return;
+    }
+    ProSurfaceAppearanceProps appearance = {};
+    ProError status = ProSurfaceSideAppearancepropsGet(&*item, 0, &appearance);
+    CheckCommError(status, "ProSurfaceSideAppearancepropsGet");
+    if (status == PRO_TK_NO_ERROR) {
+        WriteColorElement("ComponentColor", appearance.color);
+    }
+}

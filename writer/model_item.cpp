@@ -1,0 +1,15 @@
+#include "model_item.h"
+
+#include "ProMdlData.h"
+#include "text_helpers.h"
+
+std::optional<ProModelitem> CheckedModelitem(ProMdl model)
+{
+    ProModelitem item = {};
+    ProError status = ProMdlToModelitem(model, &item);
+    CheckCommError(status, "ProMdlToModelitem");
+    if (status != PRO_TK_NO_ERROR) {
+        return std::nullopt;
+    }
+    return item;
+}

@@ -1,0 +1,14 @@
+// The product walk: the "Product" tree of components and the lists of the
+// models the description covers.
+#pragma once
+
+#include "ProSolid.h"
+#include "ProTypes.h"
+
+// The visit action of the walk over one model's features; always goes on.
+// Its application data is a VisitContext.
+ProError VisitProductFeature(ProFeature* feature, ProError status, ProAppData data);
+
+// Membership of describedModels and placedModels.
+bool IsDescribedModel(ProMdl model);
+bool IsPlacedModel(ProMdl model);

@@ -1,0 +1,65 @@
+// Visit actions and filters run inside the toolkit's own frames, which an
+// exception must never cross. Each visit's application data is a typed
+// struct derived from VisitContext; an action or filter runs its body
+// through GuardAction or GuardFilter, which keep the first exception in the
+// context and make the visit stop. The code that started the visit calls
+// RethrowVisitFailure as soon as the visit returns, before it looks at the
+// visit's status, so the run ends exactly where it would have.
+#pragma once
+
+#include <exception>
+#include <utility>
+
+#include "ProSolid.h"
+#include "ProTypes.h"
+
+struct VisitContext {
+    std::exception_ptr failure;
+};
+
+// What the toolkit carries for the visit.
+inline ProAppData AppDataOf(VisitContext& context) { return &context; }
+
+// The one way back from the toolkit's pointer to the visit's own data.
+template <typename Data>
+Data& VisitDataOf(ProAppData data)
+{
+    return static_cast<Data&>(*static_cast<VisitContext*>(data));
+}
+
+// Runs an action's body; an exception ends the visit with PRO_TK_COMM_ERROR.
+template <typename Body>
+ProError GuardAction(VisitContext& context, Body&& body) noexcept
+{
+    if (context.failure) {
+        return PRO_TK_COMM_ERROR;
+    }
+    try {
+        return std::forward<Body>(body)();
+    } catch (...) {
+        context.failure = std::current_exception();
+        return PRO_TK_COMM_ERROR;
+    }
+}
+
+// Runs a filter's body; an exception skips the item and every later one.
+template <typename Body>
+ProError GuardFilter(VisitContext& context, Body&& body) noexcept
+{
+    if (context.failure) {
+        return PRO_TK_CONTINUE;
+    }
+    try {
+        return std::forward<Body>(body)();
+    } catch (...) {
+        context.failure = std::current_exception();
+        return PRO_TK_CONTINUE;
+    }
+}
+
+inline void RethrowVisitFailure(const VisitContext& context)
+{
+    if (context.failure) {
+        std::rethrow_exception(context.failure);
+    }
+}
