@@ -6,9 +6,8 @@
 #include <filesystem>
 
 #include "ProToolkit.h"
-#include "log_channel.h"
 #include "session.h"
-#include "support/pipe_server.h"
+#include "support/served_log.h"
 #include "support/run_records.h"
 #include "support/temp_folder.h"
 #include "translation_options.h"
@@ -27,30 +26,19 @@ protected:
         ProPath path = {};
         WstringFromString(path, (std::filesystem::path(EXAMPLES_DIR) / "bracket.prt").c_str());
         ASSERT_EQ(ProMdlFiletypeLoad(path, -1, 0, &model), PRO_TK_NO_ERROR);
-        LogPipe = nullptr;
-        OpenLogPipe(server.Name());
         creoInstallVersionCode = 120;
     }
     void TearDown() override
     {
         creoInstallVersionCode = 0;
         cosmeticTextWritten = false;
-        if (LogPipe != nullptr) {
-            CloseLogPipe();
-            LogPipe = nullptr;
-        }
     }
 
-    std::string Records()
-    {
-        CloseLogPipe();
-        LogPipe = nullptr;
-        return server.Received();
-    }
+    std::string Records() { return log.Records(); }
 
     ProMdl model = nullptr;
     TempFolder folder;
-    PipeServer server;
+    ServedLog log;
 };
 
 TEST_F(DescriptionDocumentTest, FrameIsTheCommentThenPmiWithTheReleaseNumber)

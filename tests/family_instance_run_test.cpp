@@ -2,6 +2,7 @@
 // command line, the one the user picks in the dialog (its actions on the
 // translator's standard input), or the model as loaded.
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <filesystem>
 #include <string>
@@ -35,17 +36,21 @@ protected:
                                             {"ProMdlDisplay " + model, "ProMdlErase " + model, "ProEngineerEnd"}));
     }
 
-    // The records of a run that translated: the choice's records between the
-    // load and the walk, the finish and the exit handler at the end.
+    // A run that translated: the choice's records between the load and the
+    // walk, the finish and the exit handler at the end, and the description's
+    // "Product" reporting `reported` as the family instance.
     void ExpectTranslated(const TranslationResult& result, const std::string& input, const std::string& choice,
-                          const std::string& what)
+                          const std::string& reported, const std::string& what)
     {
         EXPECT_EQ(result.exitCode, 0) << what << "\n" << result.translatorErrors;
         EXPECT_EQ(result.records.rfind(StartedAndLoaded(input), 0), 0u) << what << "\n" << result.records;
         EXPECT_NE(result.records.find(kLoaded + choice + kTraversal), std::string::npos)
             << what << "\n" << result.records;
         EXPECT_TRUE(EndsFinished(result.records)) << what << "\n" << result.records;
-        EXPECT_TRUE(Exists("out.xml")) << what;
+        TiXmlDocument description = Description("out.xml");
+        const TiXmlElement* product =
+            TiXmlHandle(&description).FirstChildElement("PMI").FirstChildElement("Product").ToElement();
+        EXPECT_EQ(AttributeOf(product, "familyInstanceName"), reported) << what;
         std::filesystem::remove(run.WorkFolder() / "out.xml");
     }
 };
@@ -57,18 +62,24 @@ TEST_F(FamilyInstanceRunTest, NamedInstanceOrTheGenericKeptByName)
         std::string records;  // between the load and the walk
         std::vector<std::string> journal;
         const char* model;
+        const char* reported;
     } cases[] = {
-        // Another letter case finds the instance.
-        {"m8", Message(1, "SystemSelectFamilyTableInstance m8"), {"ProFaminstanceRetrieve M8 bolt_m8"}, "bolt_m8"},
-        {"The generic", "", {}, "bolt"},
-        {"N/A", "", {}, "bolt"},
+        // Another letter case finds the instance; the product reports the name as written.
+        {"m8", Message(1, "SystemSelectFamilyTableInstance m8"), {"ProFaminstanceRetrieve M8 bolt_m8"}, "bolt_m8",
+         "m8"},
+        {"The generic", "", {}, "bolt", "The generic"},
+        {"N/A", "", {}, "bolt", "N/A"},
         {"M12", Message(1, "SystemSelectFamilyTableInstance M12") +
                     Message(3, "Error: Family instance name not found: M12"),
-         {}, "bolt"},
+         {}, "bolt", "M12 (Not found)"},
+        // Only the exact text keeps the generic without a search.
+        {"The Generic", Message(1, "SystemSelectFamilyTableInstance The Generic") +
+                            Message(3, "Error: Family instance name not found: The Generic"),
+         {}, "bolt", "The Generic (Not found)"},
     };
     for (const auto& c : cases) {
         auto result = Run(kGeneric, {"-familyInstanceName", c.name});
-        ExpectTranslated(result, kGeneric, c.records, c.name);
+        ExpectTranslated(result, kGeneric, c.records, c.reported, c.name);
         EXPECT_EQ(run.Journal(), Translated("bolt", c.journal, c.model)) << c.name;
         EXPECT_EQ(result.translatorErrors, "") << c.name;  // no dialog
     }
@@ -81,15 +92,18 @@ TEST_F(FamilyInstanceRunTest, DialogChoiceIsTranslated)
         std::string records;  // between the load and the walk
         std::vector<std::string> journal;
         const char* model;
+        const char* reported;
     } cases[] = {
         {"3\nok\n", kBoltInstanceRecords + Message(1, "Chose instance Long") + "endScope\n",
-         {"ProFaminstanceRetrieve Long bolt_long"}, "bolt_long"},
-        {"enter\n", kBoltInstanceRecords + Message(1, "Chose the generic") + "endScope\n", {}, "bolt"},
+         {"ProFaminstanceRetrieve Long bolt_long"}, "bolt_long", "Long"},
+        {"ok\n", kBoltInstanceRecords + Message(1, "Chose the generic") + "endScope\n", {}, "bolt", "The generic"},
+        {"enter\n", kBoltInstanceRecords + Message(1, "Chose the generic") + "endScope\n", {}, "bolt",
+         "The generic"},
     };
     for (const auto& c : cases) {
         run.StandardInput(c.actions);
         auto result = Run(kGeneric, {"-familyInstanceName", ""});
-        ExpectTranslated(result, kGeneric, c.records, c.actions);
+        ExpectTranslated(result, kGeneric, c.records, c.reported, c.actions);
         EXPECT_EQ(run.Journal(), Translated("bolt", c.journal, c.model)) << c.actions;
         EXPECT_NE(result.translatorErrors.find("Select family instance to import\n  > 0  The generic\n"),
                   std::string::npos)
@@ -117,7 +131,8 @@ TEST_F(FamilyInstanceRunTest, NoDialogForAModelWithoutInstances)
     run.StandardInput("cancel\n");
     auto result = Run(kWithoutTable, {"-familyInstanceName", ""});
     ExpectTranslated(result, kWithoutTable,
-                     Scope("UserSelectFamilyTableInstance", Message(1, "No family table instances")), "no table");
+                     Scope("UserSelectFamilyTableInstance", Message(1, "No family table instances")), "N/A",
+                     "no table");
     EXPECT_EQ(run.Journal(), Translated("no_family_table", {}, "no_family_table"));
     EXPECT_EQ(result.translatorErrors, "");
 }
@@ -127,11 +142,12 @@ TEST_F(FamilyInstanceRunTest, WithoutTheOptionTheLoadedModelIsTranslated)
     struct Case {
         std::string input;
         const char* model;
-    } cases[] = {{kGeneric, "bolt"}, {kWithoutTable, "no_family_table"}};
+        const char* reported;
+    } cases[] = {{kGeneric, "bolt", "The generic"}, {kWithoutTable, "no_family_table", "N/A"}};
     for (const auto& c : cases) {
         run.StandardInput("cancel\n");
         auto result = Run(c.input, {});
-        ExpectTranslated(result, c.input, "", c.model);
+        ExpectTranslated(result, c.input, "", c.reported, c.model);
         EXPECT_EQ(run.Journal(), Translated(c.model, {}, c.model));
         EXPECT_EQ(result.translatorErrors, "") << c.model;
     }

@@ -13,7 +13,7 @@
 #include "orderly_end.h"
 #include "run_sequence.h"
 #include "session.h"
-#include "support/pipe_server.h"
+#include "support/served_log.h"
 #include "text_helpers.h"
 #include "translation_options.h"
 
@@ -35,9 +35,7 @@ TEST(RunWithOrderlyEnd, EventsBecomeExitCodesInsteadOfAnAbort)
         {"out of memory", [] { throw std::bad_alloc(); }, -1, "4\nstd::bad_alloc\n"},
         {"not an exception", [] { throw 42; }, -1, ""},
     };
-    PipeServer server;
-    LogPipe = nullptr;
-    OpenLogPipe(server.Name());
+    ServedLog log;
     std::string expected;
     for (const auto& c : cases) {
         int code = RunWithOrderlyEnd([&] {
@@ -47,36 +45,17 @@ TEST(RunWithOrderlyEnd, EventsBecomeExitCodesInsteadOfAnAbort)
         EXPECT_EQ(code, c.exitCode) << c.what;
         expected += c.records;
     }
-    CloseLogPipe();
-    LogPipe = nullptr;
-    EXPECT_EQ(server.Received(), expected);
+    EXPECT_EQ(log.Records(), expected);
 }
 
 class RunSequenceTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        translationOptions = TranslationOptions{};
-        LogPipe = nullptr;
-        OpenLogPipe(server.Name());
-    }
-    void TearDown() override
-    {
-        translationOptions = TranslationOptions{};
-        if (LogPipe != nullptr) {
-            CloseLogPipe();
-            LogPipe = nullptr;
-        }
-    }
+    void SetUp() override { translationOptions = TranslationOptions{}; }
+    void TearDown() override { translationOptions = TranslationOptions{}; }
 
-    std::string Records()
-    {
-        CloseLogPipe();
-        LogPipe = nullptr;
-        return server.Received();
-    }
+    std::string Records() { return log.Records(); }
 
-    PipeServer server;
+    ServedLog log;
 };
 
 // Restores an environment variable at the end of a test.

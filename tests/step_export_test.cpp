@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "ProToolkit.h"
-#include "log_channel.h"
 #include "session.h"
 #include "step_export.h"
-#include "support/pipe_server.h"
+#include "support/served_log.h"
 #include "support/temp_folder.h"
 #include "text_helpers.h"
 
@@ -46,16 +45,10 @@ protected:
         setenv("STANDIN_JOURNAL", (folder / "journal.txt").c_str(), 1);
         unsetenv("STANDIN_SESSION");
         standin::Session::Get().Reset();
-        LogPipe = nullptr;
-        OpenLogPipe(server.Name());
     }
 
     void TearDown() override
     {
-        if (LogPipe != nullptr) {
-            CloseLogPipe();
-            LogPipe = nullptr;
-        }
         unsetenv("STANDIN_JOURNAL");
         unsetenv("STANDIN_SESSION");
         standin::Session::Get().Reset();
@@ -89,17 +82,12 @@ protected:
         return lines;
     }
 
-    std::string Records()
-    {
-        CloseLogPipe();
-        LogPipe = nullptr;
-        return server.Received();
-    }
+    std::string Records() { return log.Records(); }
 
     std::string StepPath() const { return (folder / "bracket.stp").string(); }
 
     TempFolder folder;
-    PipeServer server;
+    ServedLog log;
 };
 
 TEST_F(StepExportTest, SetsTheTenOptionsInOrderThenAsksThenWrites)

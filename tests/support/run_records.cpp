@@ -128,3 +128,16 @@ bool EndsFinished(const std::string& records)
     return start != std::string::npos && EndsWith(records, tail) &&
            records.size() > start + finished.size() + tail.size();
 }
+
+std::string AttributeOf(const TiXmlElement* element, const char* name)
+{
+    const char* value = element != nullptr ? element->Attribute(name) : nullptr;
+    return value != nullptr ? value : "(none)";
+}
+
+TiXmlDocument WholeRunTest::Description(const std::string& name) const
+{
+    TiXmlDocument document;
+    document.LoadFile((run.WorkFolder() / name).string());
+    return document;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <filesystem>
 #include <string>
@@ -62,12 +63,19 @@ bool EndsWith(const std::string& text, const std::string& tail);
 // record and the exit handler's.
 bool EndsFinished(const std::string& records);
 
+// An attribute's value, or "(none)" when the element or the attribute is missing.
+std::string AttributeOf(const TiXmlElement* element, const char* name);
+
 // A test of whole runs, with a known PATH so that its record is known.
 class WholeRunTest : public ::testing::Test {
 protected:
     WholeRunTest() { run.SetEnv("PATH", "/usr/bin:/bin"); }
 
     bool Exists(const std::string& name) const { return std::filesystem::exists(run.WorkFolder() / name); }
+
+    // The description the run wrote as `name` in its work folder, parsed; it
+    // has no root element when the file is missing or does not parse.
+    TiXmlDocument Description(const std::string& name) const;
 
     TranslationRun run;
 };
