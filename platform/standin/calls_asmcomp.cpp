@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kBadInputs = -2;
-
 const FeatureData* ComponentOf(const ProAsmcomp* component)
 {
     const FeatureData* data = standin::FeatureOf(component);
@@ -24,7 +22,7 @@ ProError ProAsmcompMdlGet(const ProAsmcomp* component, ProMdl* model)
 {
     STANDIN_CALL("ProAsmcompMdlGet");
     if (ComponentOf(component) == nullptr || model == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     ProMdl found = standin::ComponentModel(component->owner, component->id);
     if (found == nullptr) {
@@ -39,7 +37,7 @@ ProError ProAsmcompIsBulkitem(const ProAsmcomp* component, ProBoolean* isBulkIte
     STANDIN_CALL("ProAsmcompIsBulkitem");
     const FeatureData* data = ComponentOf(component);
     if (data == nullptr || isBulkItem == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *isBulkItem = data->bulkItem ? PRO_B_TRUE : PRO_B_FALSE;
     return PRO_TK_NO_ERROR;
@@ -50,7 +48,7 @@ ProError ProAsmcompMdlMdlnameGet(const ProAsmcomp* component, ProMdlName name)
     STANDIN_CALL("ProAsmcompMdlMdlnameGet");
     const FeatureData* data = ComponentOf(component);
     if (data == nullptr || name == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     std::u16string modelName = data->modelName;
     if (modelName.empty()) {
@@ -68,7 +66,7 @@ ProError ProAsmcompIsPlaced(const ProAsmcomp* component, ProBoolean* placed)
     STANDIN_CALL("ProAsmcompIsPlaced");
     const FeatureData* data = ComponentOf(component);
     if (data == nullptr || placed == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *placed = data->placed ? PRO_B_TRUE : PRO_B_FALSE;
     return PRO_TK_NO_ERROR;
@@ -79,7 +77,7 @@ ProError ProAsmcompPositionGet(const ProAsmcomp* component, ProMatrix position)
     STANDIN_CALL("ProAsmcompPositionGet");
     const FeatureData* data = ComponentOf(component);
     if (data == nullptr || position == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     if (!data->hasPlacement) {
         return PRO_TK_E_NOT_FOUND;
@@ -98,7 +96,7 @@ ProError ProAsmcompAsmitemInit(ProMdl assembly, int id, int type, const ProWchar
     STANDIN_CALL("ProAsmcompAsmitemInit");
     if (assembly == nullptr || item == nullptr ||
         (path != nullptr && (path->count < 0 || path->count > PRO_MAX_ASSEM_LEVEL))) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *item = {};
     item->type = type;
@@ -119,7 +117,7 @@ ProError ProAssemblyUnexplode(ProMdl assembly)
 {
     STANDIN_CALL("ProAssemblyUnexplode");
     if (assembly == nullptr || assembly->type != PRO_MDL_ASSEMBLY) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     assembly->exploded = false;
     standin::Session::Get().Journal("ProAssemblyUnexplode " + standin::Utf16ToUtf8(assembly->name));

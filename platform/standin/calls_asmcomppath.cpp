@@ -4,16 +4,12 @@
 #include "component_models.h"
 #include "session.h"
 
-namespace {
-constexpr int kBadInputs = -2;
-}  // namespace
-
 ProError ProAsmcomppathInit(ProMdl root, const int* componentIds, int count, ProAsmcomppath* path)
 {
     STANDIN_CALL("ProAsmcomppathInit");
     if (root == nullptr || path == nullptr || count < 0 || count > PRO_MAX_ASSEM_LEVEL ||
         (count > 0 && componentIds == nullptr)) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *path = {};
     path->owner = root;
@@ -29,7 +25,7 @@ ProError ProAsmcomppathMdlGet(const ProAsmcomppath* path, ProMdl* model)
     STANDIN_CALL("ProAsmcomppathMdlGet");
     if (path == nullptr || model == nullptr || path->owner == nullptr || path->count < 0 ||
         path->count > PRO_MAX_ASSEM_LEVEL) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     ProMdl found = standin::PathModel(path->owner, path->componentIds, path->count);
     if (found == nullptr) {
@@ -43,7 +39,7 @@ ProError ProMdlIsVariantfeatMdl(ProMdl model, ProBoolean* isVariantFeatureModel)
 {
     STANDIN_CALL("ProMdlIsVariantfeatMdl");
     if (model == nullptr || isVariantFeatureModel == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *isVariantFeatureModel = model->variantFeatureFlag;
     return PRO_TK_NO_ERROR;
@@ -53,7 +49,7 @@ ProError ProMdlVariantfeatAsmcomppathGet(ProMdl model, ProAsmcomppath* path)
 {
     STANDIN_CALL("ProMdlVariantfeatAsmcomppathGet");
     if (model == nullptr || path == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     if (!model->hasVariantFeaturePath) {
         return PRO_TK_E_NOT_FOUND;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kBadInputs = -2;
-
 CombinedStateData* StateOf(const ProCombstate* state)
 {
     if (state == nullptr || state->type != ITEM_TYPE_COMBINED_STATE) {
@@ -23,7 +21,7 @@ ProError ProMdlCombstatesGet(ProMdl model, ProCombstate** states)
 {
     STANDIN_CALL("ProMdlCombstatesGet");
     if (model == nullptr || states == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     std::vector<ProCombstate> items;
     for (const auto& state : model->combinedStates) {
@@ -38,7 +36,7 @@ ProError ProCombstateIsDefault(const ProCombstate* state, ProBoolean* isDefault)
     STANDIN_CALL("ProCombstateIsDefault");
     const CombinedStateData* data = StateOf(state);
     if (data == nullptr || isDefault == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     if (data->defaultTestFails) {
         return PRO_TK_GENERAL_ERROR;
@@ -53,7 +51,7 @@ ProError ProCombstateDataGet(const ProCombstate* state, ProName name, ProModelit
     STANDIN_CALL("ProCombstateDataGet");
     const CombinedStateData* data = StateOf(state);
     if (data == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     if (name != nullptr) {
         standin::CopyWide(data->name, name, PRO_NAME_SIZE);
@@ -75,7 +73,7 @@ ProError ProCombstateActivate(const ProCombstate* state)
     STANDIN_CALL("ProCombstateActivate");
     const CombinedStateData* data = StateOf(state);
     if (data == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     state->owner->activeCombinedStateId = data->id;
     standin::Session::Get().Journal("ProCombstateActivate " + standin::Utf16ToUtf8(state->owner->name) + " " +

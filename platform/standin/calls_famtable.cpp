@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kBadInputs = -2;
 constexpr int kFamilyTableType = 64;
 
 const FamilyInstanceData* FindInstance(ProMdl generic, const ProName& name)
@@ -27,7 +26,7 @@ ProError ProFamtableInit(ProMdl model, ProFamtable* table)
 {
     STANDIN_CALL("ProFamtableInit");
     if (model == nullptr || table == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *table = ProFamtable{kFamilyTableType, model->id, model};
     return PRO_TK_NO_ERROR;
@@ -38,7 +37,7 @@ ProError ProFamtableInstanceVisit(ProFamtable* table, ProFamtableInstanceAction 
 {
     STANDIN_CALL("ProFamtableInstanceVisit");
     if (table == nullptr || table->owner == nullptr || action == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     const auto& instances = table->owner->familyTable;
     if (instances.empty()) {
@@ -63,7 +62,7 @@ ProError ProFaminstanceRetrieve(ProFaminstance* instance, ProMdl* model)
 {
     STANDIN_CALL("ProFaminstanceRetrieve");
     if (instance == nullptr || instance->owner == nullptr || model == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     const FamilyInstanceData* found = FindInstance(instance->owner, instance->name);
     if (found == nullptr) {

@@ -5,8 +5,6 @@
 #include "unicode.h"
 
 namespace {
-constexpr int kBadInputs = -2;
-
 const FeatureData* FeatureOf(const ProFeature* feature)
 {
     if (feature == nullptr || feature->type != PRO_FEATURE) {
@@ -20,11 +18,11 @@ ProError ProFeatureTypenameGet(const ProFeature* feature, ProName typeName)
 {
     STANDIN_CALL("ProFeatureTypenameGet");
     if (typeName == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     const FeatureData* data = FeatureOf(feature);
     if (data == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     standin::CopyWide(data->typeName, typeName, PRO_NAME_SIZE);
     return PRO_TK_NO_ERROR;
@@ -34,11 +32,11 @@ ProError ProFeatureSubtypeGet(const ProFeature* feature, ProPath subtype)
 {
     STANDIN_CALL("ProFeatureSubtypeGet");
     if (subtype == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     const FeatureData* data = FeatureOf(feature);
     if (data == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     standin::CopyWide(data->subtype, subtype, PRO_PATH_SIZE);
     return PRO_TK_NO_ERROR;

@@ -4,15 +4,11 @@
 #include "session.h"
 #include "unicode.h"
 
-namespace {
-constexpr int kBadInputs = -2;
-}  // namespace
-
 ProError ProModelitemNameGet(const ProModelitem* item, ProName name)
 {
     STANDIN_CALL("ProModelitemNameGet");
     if (item == nullptr || name == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     const ItemData* data = standin::FindItem(item->owner, item->type, item->id);
     if (data == nullptr || !data->hasName) {
@@ -26,7 +22,7 @@ ProError ProModelitemMdlGet(const ProModelitem* item, ProMdl* model)
 {
     STANDIN_CALL("ProModelitemMdlGet");
     if (item == nullptr || model == nullptr || item->owner == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *model = item->owner;
     return PRO_TK_NO_ERROR;
@@ -36,7 +32,7 @@ ProError ProModelitemIsHidden(const ProModelitem* item, ProBoolean* hidden)
 {
     STANDIN_CALL("ProModelitemIsHidden");
     if (item == nullptr || hidden == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     const ItemData* data = standin::FindItem(item->owner, item->type, item->id);
     if (data == nullptr) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kBadInputs = -2;
-
 // The parameters an item holds; null when the item does not exist.
 const std::vector<ParameterData>* ParametersOf(const ProModelitem* owner)
 {
@@ -48,7 +46,7 @@ ProError ProParameterVisit(const ProModelitem* owner, ProParameterFilter filter,
 {
     STANDIN_CALL("ProParameterVisit");
     if (owner == nullptr || action == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     const auto* parameters = ParametersOf(owner);
     if (parameters == nullptr) {
@@ -68,7 +66,7 @@ ProError ProParameterValueWithUnitsGet(const ProParameter* parameter, ProParamva
 {
     STANDIN_CALL("ProParameterValueWithUnitsGet");
     if (parameter == nullptr || value == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     const ParameterData* data = Find(parameter);
     if (data == nullptr) {

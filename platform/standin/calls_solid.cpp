@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kBadInputs = -2;
-
 // A component is displayed when it is active (or waits for regeneration),
 // not hidden, and has a model.
 bool IsDisplayed(const FeatureData& feature)
@@ -60,7 +58,7 @@ ProError ProSolidFeatVisit(ProMdl solid, ProFeatureVisitAction action, ProFeatur
 {
     STANDIN_CALL("ProSolidFeatVisit");
     if (solid == nullptr || action == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     std::vector<ProFeature> features;
     for (const auto& feature : solid->features) {
@@ -74,7 +72,7 @@ ProError ProSolidDispCompVisit(ProMdl assembly, ProDispCompVisitAction action, P
 {
     STANDIN_CALL("ProSolidDispCompVisit");
     if (assembly == nullptr || action == nullptr || assembly->type != PRO_MDL_ASSEMBLY) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     ProAsmcomppath path = {};
     path.owner = assembly;
