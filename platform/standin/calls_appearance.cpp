@@ -4,14 +4,10 @@
 
 #include "ProAppearance.h"
 #include "component_models.h"
+#include "model_items.h"
 #include "session.h"
 
 namespace {
-
-bool IsModelItself(ProMdl model, int type, int id)
-{
-    return model != nullptr && type == model->self.type && id == model->self.id;
-}
 
 ProError ModelAppearance(ProMdl model, ProSurfaceAppearanceProps* props)
 {
@@ -31,7 +27,7 @@ ProError ProSurfaceSideAppearancepropsGet(const ProModelitem* item, int side, Pr
     if (item == nullptr || props == nullptr || (side != 0 && side != 1)) {
         return PRO_TK_BAD_INPUTS;
     }
-    if (!IsModelItself(item->owner, item->type, item->id)) {
+    if (!standin::IsModelItself(item->owner, item->type, item->id)) {
         return PRO_TK_E_NOT_FOUND;
     }
     return ModelAppearance(item->owner, props);
@@ -56,7 +52,7 @@ ProError ProMdlVisibleSideAppearancepropsGet(const ProAsmitem* item, int side, P
         }
     }
     ProMdl model = standin::PathModel(root, ids, item->path.count);
-    if (!IsModelItself(model, item->type, item->id)) {
+    if (!standin::IsModelItself(model, item->type, item->id)) {
         return PRO_TK_E_NOT_FOUND;
     }
     return ModelAppearance(model, props);

@@ -5,18 +5,6 @@
 #include "session.h"
 #include "unicode.h"
 
-namespace {
-
-CombinedStateData* StateOf(const ProCombstate* state)
-{
-    if (state == nullptr || state->type != ITEM_TYPE_COMBINED_STATE) {
-        return nullptr;
-    }
-    return standin::FindCombinedState(state->owner, state->id);
-}
-
-}  // namespace
-
 ProError ProMdlCombstatesGet(ProMdl model, ProCombstate** states)
 {
     STANDIN_CALL("ProMdlCombstatesGet");
@@ -34,7 +22,7 @@ ProError ProMdlCombstatesGet(ProMdl model, ProCombstate** states)
 ProError ProCombstateIsDefault(const ProCombstate* state, ProBoolean* isDefault)
 {
     STANDIN_CALL("ProCombstateIsDefault");
-    const CombinedStateData* data = StateOf(state);
+    const CombinedStateData* data = standin::CombinedStateOf(state);
     if (data == nullptr || isDefault == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
@@ -49,7 +37,7 @@ ProError ProCombstateDataGet(const ProCombstate* state, ProName name, ProModelit
                              ProBoolean* explode)
 {
     STANDIN_CALL("ProCombstateDataGet");
-    const CombinedStateData* data = StateOf(state);
+    const CombinedStateData* data = standin::CombinedStateOf(state);
     if (data == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
@@ -71,7 +59,7 @@ ProError ProCombstateDataGet(const ProCombstate* state, ProName name, ProModelit
 ProError ProCombstateActivate(const ProCombstate* state)
 {
     STANDIN_CALL("ProCombstateActivate");
-    const CombinedStateData* data = StateOf(state);
+    const CombinedStateData* data = standin::CombinedStateOf(state);
     if (data == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }

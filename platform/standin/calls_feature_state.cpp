@@ -68,7 +68,7 @@ ProError ProModelitemUnhide(const ProModelitem* item)
     if (item == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
-    ItemData* data = standin::FindItem(item->owner, item->type, item->id);
+    ItemData* data = standin::ItemOf(item);
     if (data == nullptr) {
         return PRO_TK_E_NOT_FOUND;
     }

@@ -10,7 +10,7 @@ ProError ProModelitemNameGet(const ProModelitem* item, ProName name)
     if (item == nullptr || name == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
-    const ItemData* data = standin::FindItem(item->owner, item->type, item->id);
+    const ItemData* data = standin::ItemOf(item);
     if (data == nullptr || !data->hasName) {
         return PRO_TK_E_NOT_FOUND;
     }
@@ -34,7 +34,7 @@ ProError ProModelitemIsHidden(const ProModelitem* item, ProBoolean* hidden)
     if (item == nullptr || hidden == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
-    const ItemData* data = standin::FindItem(item->owner, item->type, item->id);
+    const ItemData* data = standin::ItemOf(item);
     if (data == nullptr) {
         return PRO_TK_E_NOT_FOUND;
     }

@@ -9,19 +9,19 @@
 namespace {
 
 // The parameters an item holds; null when the item does not exist.
-const std::vector<ParameterData>* ParametersOf(const ProModelitem* owner)
+const std::vector<ParameterData>* ParametersOf(const ProModelitem* item)
 {
-    if (owner == nullptr || owner->owner == nullptr) {
+    if (item == nullptr) {
         return nullptr;
     }
-    if (owner->type == owner->owner->self.type && owner->id == owner->owner->self.id) {
-        return &owner->owner->parameters;
+    if (standin::IsModelItself(item->owner, item->type, item->id)) {
+        return &item->owner->parameters;
     }
-    if (const FeatureData* feature = standin::FeatureOf(owner)) {
+    if (const FeatureData* feature = standin::FeatureOf(item)) {
         return &feature->parameters;
     }
     static const std::vector<ParameterData> kNone;
-    return standin::FindItem(owner->owner, owner->type, owner->id) != nullptr ? &kNone : nullptr;
+    return standin::ItemOf(item) != nullptr ? &kNone : nullptr;
 }
 
 const ParameterData* Find(const ProParameter* parameter)

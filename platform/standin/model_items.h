@@ -8,6 +8,12 @@ namespace standin {
 // The item of `owner` with that type and id, or null.
 ItemData* FindItem(ProMdl owner, int type, int id);
 
+// The item a model item names, or null when it is null or names none.
+ItemData* ItemOf(const ProModelitem* item);
+
+// True when the type and id name `model` itself as a model item.
+bool IsModelItself(ProMdl model, int type, int id);
+
 FeatureData* FindFeature(ProMdl owner, int id);
 
 // The feature a model item names, or null when it names none.
@@ -18,5 +24,8 @@ SurfaceData* FindSurface(ProMdl owner, int id);
 SimprepData* FindSimprep(ProMdl owner, int id);
 
 CombinedStateData* FindCombinedState(ProMdl owner, int id);
+
+// The combined state a model item names, or null when it names none.
+CombinedStateData* CombinedStateOf(const ProModelitem* item);
 
 }  // namespace standin
