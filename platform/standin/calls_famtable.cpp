@@ -1,6 +1,4 @@
 // Family tables: visiting a generic's instances and retrieving them.
-#include <algorithm>
-
 #include "ProFamtable.h"
 #include "session.h"
 #include "unicode.h"
@@ -11,7 +9,7 @@ constexpr int kFamilyTableType = 64;
 
 const FamilyInstanceData* FindInstance(ProMdl generic, const ProName& name)
 {
-    std::u16string wanted(name, std::find(name, name + PRO_NAME_SIZE, u'\0'));
+    std::u16string_view wanted = standin::WideInBuffer(name, PRO_NAME_SIZE);
     for (const auto& instance : generic->familyTable) {
         if (instance.name == wanted) {
             return &instance;
@@ -45,7 +43,7 @@ ProError ProFamtableInstanceVisit(ProFamtable* table, ProFamtableInstanceAction 
     }
     for (const auto& instance : instances) {
         ProFaminstance record = {};
-        std::copy(instance.name.begin(), instance.name.end(), record.name);
+        standin::CopyWide(instance.name, record.name, PRO_NAME_SIZE);
         record.owner = table->owner;
         ProError filterStatus = filter == nullptr ? PRO_TK_NO_ERROR : filter(&record, data);
         if (filterStatus == PRO_TK_CONTINUE) {

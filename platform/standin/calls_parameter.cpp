@@ -30,7 +30,7 @@ const ParameterData* Find(const ProParameter* parameter)
     if (parameters == nullptr) {
         return nullptr;
     }
-    std::u16string name(parameter->name, static_cast<size_t>(WstringLength(parameter->name, PRO_NAME_SIZE)));
+    std::u16string_view name = standin::WideInBuffer(parameter->name, PRO_NAME_SIZE);
     for (const auto& data : *parameters) {
         if (data.name == name) {
             return &data;
