@@ -38,6 +38,9 @@ TessellationData ReadTessellation(const JsonNode& object);
 
 // {"root": FILE, "componentIds": [ID, ...]}, at most PRO_MAX_ASSEM_LEVEL ids.
 PathData ReadPath(const JsonNode& object);
+
+// [ID, ...]: component feature ids, from a root model down.
+std::vector<int> ReadComponentIds(const JsonNode& list);
 void ReadFamilyTable(const JsonNode& list, ProMdlObject& model);
 
 enum class IdCheck { AboveZero, AboveZeroAndUnique };
