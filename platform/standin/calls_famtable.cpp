@@ -2,6 +2,7 @@
 #include "ProFamtable.h"
 #include "session.h"
 #include "unicode.h"
+#include "visits.h"
 
 namespace {
 
@@ -41,19 +42,14 @@ ProError ProFamtableInstanceVisit(ProFamtable* table, ProFamtableInstanceAction 
     if (instances.empty()) {
         return PRO_TK_E_NOT_FOUND;
     }
+    std::vector<ProFaminstance> records;
     for (const auto& instance : instances) {
         ProFaminstance record = {};
         standin::CopyWide(instance.name, record.name, PRO_NAME_SIZE);
         record.owner = table->owner;
-        ProError filterStatus = filter == nullptr ? PRO_TK_NO_ERROR : filter(&record, data);
-        if (filterStatus == PRO_TK_CONTINUE) {
-            continue;
-        }
-        if (ProError status = action(&record, filterStatus, data); status != PRO_TK_NO_ERROR) {
-            return status;
-        }
+        records.push_back(record);
     }
-    return PRO_TK_NO_ERROR;
+    return standin::VisitRecords(std::move(records), filter, action, data);
 }
 
 ProError ProFaminstanceRetrieve(ProFaminstance* instance, ProMdl* model)
