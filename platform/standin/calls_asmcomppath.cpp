@@ -1,8 +1,23 @@
 // Component paths and variant feature models.
+#include <algorithm>
+
 #include "ProAsmcomppath.h"
 #include "ProVariantfeat.h"
 #include "component_models.h"
 #include "session.h"
+
+namespace {
+
+// The path from `root` down through `count` component ids.
+void SetPath(ProAsmcomppath& path, ProMdl root, const int* componentIds, int count)
+{
+    path = {};
+    path.owner = root;
+    std::copy(componentIds, componentIds + count, path.componentIds);
+    path.count = count;
+}
+
+}  // namespace
 
 ProError ProAsmcomppathInit(ProMdl root, const int* componentIds, int count, ProAsmcomppath* path)
 {
@@ -11,12 +26,7 @@ ProError ProAsmcomppathInit(ProMdl root, const int* componentIds, int count, Pro
         (count > 0 && componentIds == nullptr)) {
         return PRO_TK_BAD_INPUTS;
     }
-    *path = {};
-    path->owner = root;
-    for (int i = 0; i < count; ++i) {
-        path->componentIds[i] = componentIds[i];
-    }
-    path->count = count;
+    SetPath(*path, root, componentIds, count);
     return PRO_TK_NO_ERROR;
 }
 
@@ -59,11 +69,6 @@ ProError ProMdlVariantfeatAsmcomppathGet(ProMdl model, ProAsmcomppath* path)
     if (root == nullptr) {
         return PRO_TK_E_NOT_FOUND;
     }
-    *path = {};
-    path->owner = root;
-    for (size_t i = 0; i < data.componentIds.size(); ++i) {
-        path->componentIds[i] = data.componentIds[i];
-    }
-    path->count = static_cast<int>(data.componentIds.size());
+    SetPath(*path, root, data.componentIds.data(), static_cast<int>(data.componentIds.size()));
     return PRO_TK_NO_ERROR;
 }
