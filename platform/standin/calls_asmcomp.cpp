@@ -1,9 +1,8 @@
 // Component features: their models, placement and bulk items; occurrences
 // as assembly items; unexploding an assembly.
-#include <filesystem>
-
 #include "ProAsmcomp.h"
 #include "component_models.h"
+#include "model_file.h"
 #include "model_items.h"
 #include "session.h"
 #include "unicode.h"
@@ -52,7 +51,7 @@ ProError ProAsmcompMdlMdlnameGet(const ProAsmcomp* component, ProMdlName name)
     }
     std::u16string modelName = data->modelName;
     if (modelName.empty()) {
-        modelName = standin::Utf8ToUtf16(std::filesystem::path(data->componentFile).stem().string());
+        modelName = standin::ModelNameFromFileName(data->componentFile);
     }
     if (modelName.empty()) {
         return PRO_TK_E_NOT_FOUND;

@@ -1,12 +1,12 @@
 // Feature types, statuses and visibility; the session changes to items
 // (unhide, user names); the variant models of merge features.
-#include <filesystem>
 #include <string>
 
 #include "ProFeature.h"
 #include "ProModelitem.h"
 #include "ProVariantfeat.h"
 #include "component_models.h"
+#include "model_file.h"
 #include "model_items.h"
 #include "session.h"
 #include "unicode.h"
@@ -24,7 +24,7 @@ std::u16string DefaultName(const FeatureData& feature)
     if (!feature.defaultName.empty()) {
         return feature.defaultName;
     }
-    return standin::Utf8ToUtf16(std::filesystem::path(feature.componentFile).stem().string());
+    return standin::ModelNameFromFileName(feature.componentFile);
 }
 
 }  // namespace
