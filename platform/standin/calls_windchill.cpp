@@ -127,8 +127,7 @@ int Register(const std::string& alias, const std::string& url, const std::string
     }
     ServerFile server;
     try {
-        nlohmann::json document = standin::ParseJsonFile((folder / "server.json").string());
-        ReadKeys(standin::JsonNode(document, ""), kServerKeys, server);
+        standin::ReadFileKeys((folder / "server.json").string(), kServerKeys, server);
     } catch (const standin::ModelFileError& e) {
         std::fprintf(stderr, "standin: server file %s: %s\n", (folder / "server.json").c_str(), e.what());
         return PRO_TK_GENERAL_ERROR;
