@@ -139,9 +139,7 @@ int Register(const std::string& alias, const std::string& url, const std::string
     if (!IsPlainName(workspace) || !std::filesystem::is_directory(folder / "workspaces" / workspace, ignored)) {
         return PRO_TK_E_NOT_FOUND;
     }
-    std::u16string wideAlias = standin::Utf8ToUtf16(alias);
-    session.windchill.servers[wideAlias] = {folder, standin::Utf8ToUtf16(workspace),
-                                            Narrow(session.windchill.userName, PRO_NAME_SIZE)};
+    session.windchill.servers[standin::Utf8ToUtf16(alias)] = {folder, standin::Utf8ToUtf16(workspace)};
     return PRO_TK_NO_ERROR;
 }
 
