@@ -11,10 +11,7 @@ ProError ProMdlCombstatesGet(ProMdl model, ProCombstate** states)
     if (model == nullptr || states == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
-    std::vector<ProCombstate> items;
-    for (const auto& state : model->combinedStates) {
-        items.push_back({ITEM_TYPE_COMBINED_STATE, state.id, model});
-    }
+    auto items = standin::ModelItems(model, model->combinedStates, ITEM_TYPE_COMBINED_STATE);
     *states = static_cast<ProCombstate*>(standin::NewArray(items));
     return PRO_TK_NO_ERROR;
 }

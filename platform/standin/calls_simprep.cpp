@@ -37,11 +37,8 @@ ProError ProSolidSimprepVisit(ProMdl model, ProSimprepFilter filter, ProSimprepA
     if (model == nullptr || action == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
-    std::vector<ProSimprep> simpreps;
-    for (const auto& simprep : model->simplifiedReps) {
-        simpreps.push_back({ITEM_TYPE_SIMPREP, simprep.id, model});
-    }
-    return standin::VisitRecords(std::move(simpreps), filter, action, data);
+    return standin::VisitRecords(standin::ModelItems(model, model->simplifiedReps, ITEM_TYPE_SIMPREP), filter, action,
+                                 data);
 }
 
 ProError ProSimprepActivate(ProMdl model, const ProSimprep* simprep)

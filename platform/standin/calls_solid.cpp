@@ -1,6 +1,7 @@
 // The feature visit and the visit of the displayed components.
 #include "ProSolid.h"
 #include "component_models.h"
+#include "model_items.h"
 #include "session.h"
 #include "visits.h"
 
@@ -60,11 +61,7 @@ ProError ProSolidFeatVisit(ProMdl solid, ProFeatureVisitAction action, ProFeatur
     if (solid == nullptr || action == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
-    std::vector<ProFeature> features;
-    for (const auto& feature : solid->features) {
-        features.push_back({PRO_FEATURE, feature.id, solid});
-    }
-    return standin::VisitRecords(std::move(features), filter, action, data);
+    return standin::VisitRecords(standin::ModelItems(solid, solid->features, PRO_FEATURE), filter, action, data);
 }
 
 ProError ProSolidDispCompVisit(ProMdl assembly, ProDispCompVisitAction action, ProDispCompFilterAction filter,

@@ -1,9 +1,22 @@
 // Finding a model's items by type and id, whatever area they belong to.
 #pragma once
 
+#include <vector>
+
 #include "model_data.h"
 
 namespace standin {
+
+// The model items of one of `owner`'s lists, as the toolkit hands them out.
+template <typename Item>
+std::vector<ProModelitem> ModelItems(ProMdl owner, const std::vector<Item>& items, int type)
+{
+    std::vector<ProModelitem> records;
+    for (const Item& item : items) {
+        records.push_back({type, item.id, owner});
+    }
+    return records;
+}
 
 // The item of `owner` with that type and id, or null.
 ItemData* FindItem(ProMdl owner, int type, int id);
