@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kBadInputs = -2;
-
 struct alignas(std::max_align_t) ArrayHeader {
     int count;
     int capacity;
@@ -79,7 +77,7 @@ ProError ProArraySizeGet(ProArray array, int* size)
     STANDIN_CALL("ProArraySizeGet");
     ArrayHeader* header = HeaderOf(array);
     if (header == nullptr || size == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *size = header->count;
     return PRO_TK_NO_ERROR;
@@ -89,7 +87,7 @@ ProError ProArrayFree(ProArray* array)
 {
     STANDIN_CALL("ProArrayFree");
     if (array == nullptr || !standin::FreeArray(*array)) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *array = nullptr;
     return PRO_TK_NO_ERROR;
@@ -98,7 +96,7 @@ ProError ProArrayFree(ProArray* array)
 ProError ExpandableArrayAllocate(int count, int elementSize, int growth, ProArray* array)
 {
     if (array == nullptr || count < 0 || elementSize <= 0 || growth <= 0) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     ArrayHeader* header = Allocate(count > growth ? count : growth, elementSize);
     if (header == nullptr) {
@@ -113,7 +111,7 @@ ProError ExpandableArrayInsert(ProArray* array, int index, int count, const void
 {
     ArrayHeader* header = array == nullptr ? nullptr : HeaderOf(*array);
     if (header == nullptr || index < 0 || index > header->count || count <= 0 || elements == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     if (header->count + count > header->capacity) {
         int capacity = (header->count + count) * 2;

@@ -4,16 +4,10 @@
 
 #include "ProAppearance.h"
 #include "component_models.h"
+#include "model_items.h"
 #include "session.h"
 
 namespace {
-
-constexpr int kBadInputs = -2;
-
-bool IsModelItself(ProMdl model, int type, int id)
-{
-    return model != nullptr && type == model->self.type && id == model->self.id;
-}
 
 ProError ModelAppearance(ProMdl model, ProSurfaceAppearanceProps* props)
 {
@@ -31,9 +25,9 @@ ProError ProSurfaceSideAppearancepropsGet(const ProModelitem* item, int side, Pr
 {
     STANDIN_CALL("ProSurfaceSideAppearancepropsGet");
     if (item == nullptr || props == nullptr || (side != 0 && side != 1)) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
-    if (!IsModelItself(item->owner, item->type, item->id)) {
+    if (!standin::IsModelItself(item->owner, item->type, item->id)) {
         return PRO_TK_E_NOT_FOUND;
     }
     return ModelAppearance(item->owner, props);
@@ -46,7 +40,7 @@ ProError ProMdlVisibleSideAppearancepropsGet(const ProAsmitem* item, int side, P
     STANDIN_CALL("ProMdlVisibleSideAppearancepropsGet");
     if (item == nullptr || props == nullptr || (side != 0 && side != 1) || item->owner == nullptr ||
         item->path.count < 0 || item->path.count > PRO_MAX_ASSEM_LEVEL) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     ProMdl root = item->path.owner != nullptr ? item->path.owner : item->owner;
     const int* ids = item->path.componentIds;
@@ -58,7 +52,7 @@ ProError ProMdlVisibleSideAppearancepropsGet(const ProAsmitem* item, int side, P
         }
     }
     ProMdl model = standin::PathModel(root, ids, item->path.count);
-    if (!IsModelItself(model, item->type, item->id)) {
+    if (!standin::IsModelItself(model, item->type, item->id)) {
         return PRO_TK_E_NOT_FOUND;
     }
     return ModelAppearance(model, props);

@@ -1,16 +1,13 @@
 // Component features: their models, placement and bulk items; occurrences
 // as assembly items; unexploding an assembly.
-#include <filesystem>
-
 #include "ProAsmcomp.h"
 #include "component_models.h"
+#include "model_file.h"
 #include "model_items.h"
 #include "session.h"
 #include "unicode.h"
 
 namespace {
-
-constexpr int kBadInputs = -2;
 
 const FeatureData* ComponentOf(const ProAsmcomp* component)
 {
@@ -24,7 +21,7 @@ ProError ProAsmcompMdlGet(const ProAsmcomp* component, ProMdl* model)
 {
     STANDIN_CALL("ProAsmcompMdlGet");
     if (ComponentOf(component) == nullptr || model == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     ProMdl found = standin::ComponentModel(component->owner, component->id);
     if (found == nullptr) {
@@ -39,7 +36,7 @@ ProError ProAsmcompIsBulkitem(const ProAsmcomp* component, ProBoolean* isBulkIte
     STANDIN_CALL("ProAsmcompIsBulkitem");
     const FeatureData* data = ComponentOf(component);
     if (data == nullptr || isBulkItem == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *isBulkItem = data->bulkItem ? PRO_B_TRUE : PRO_B_FALSE;
     return PRO_TK_NO_ERROR;
@@ -50,11 +47,11 @@ ProError ProAsmcompMdlMdlnameGet(const ProAsmcomp* component, ProMdlName name)
     STANDIN_CALL("ProAsmcompMdlMdlnameGet");
     const FeatureData* data = ComponentOf(component);
     if (data == nullptr || name == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     std::u16string modelName = data->modelName;
     if (modelName.empty()) {
-        modelName = standin::Utf8ToUtf16(std::filesystem::path(data->componentFile).stem().string());
+        modelName = standin::ModelNameFromFileName(data->componentFile);
     }
     if (modelName.empty()) {
         return PRO_TK_E_NOT_FOUND;
@@ -68,7 +65,7 @@ ProError ProAsmcompIsPlaced(const ProAsmcomp* component, ProBoolean* placed)
     STANDIN_CALL("ProAsmcompIsPlaced");
     const FeatureData* data = ComponentOf(component);
     if (data == nullptr || placed == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *placed = data->placed ? PRO_B_TRUE : PRO_B_FALSE;
     return PRO_TK_NO_ERROR;
@@ -79,7 +76,7 @@ ProError ProAsmcompPositionGet(const ProAsmcomp* component, ProMatrix position)
     STANDIN_CALL("ProAsmcompPositionGet");
     const FeatureData* data = ComponentOf(component);
     if (data == nullptr || position == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     if (!data->hasPlacement) {
         return PRO_TK_E_NOT_FOUND;
@@ -98,7 +95,7 @@ ProError ProAsmcompAsmitemInit(ProMdl assembly, int id, int type, const ProWchar
     STANDIN_CALL("ProAsmcompAsmitemInit");
     if (assembly == nullptr || item == nullptr ||
         (path != nullptr && (path->count < 0 || path->count > PRO_MAX_ASSEM_LEVEL))) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *item = {};
     item->type = type;
@@ -119,7 +116,7 @@ ProError ProAssemblyUnexplode(ProMdl assembly)
 {
     STANDIN_CALL("ProAssemblyUnexplode");
     if (assembly == nullptr || assembly->type != PRO_MDL_ASSEMBLY) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     assembly->exploded = false;
     standin::Session::Get().Journal("ProAssemblyUnexplode " + standin::Utf16ToUtf8(assembly->name));

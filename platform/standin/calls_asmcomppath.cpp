@@ -1,11 +1,22 @@
 // Component paths and variant feature models.
+#include <algorithm>
+
 #include "ProAsmcomppath.h"
 #include "ProVariantfeat.h"
 #include "component_models.h"
 #include "session.h"
 
 namespace {
-constexpr int kBadInputs = -2;
+
+// The path from `root` down through `count` component ids.
+void SetPath(ProAsmcomppath& path, ProMdl root, const int* componentIds, int count)
+{
+    path = {};
+    path.owner = root;
+    std::copy(componentIds, componentIds + count, path.componentIds);
+    path.count = count;
+}
+
 }  // namespace
 
 ProError ProAsmcomppathInit(ProMdl root, const int* componentIds, int count, ProAsmcomppath* path)
@@ -13,14 +24,9 @@ ProError ProAsmcomppathInit(ProMdl root, const int* componentIds, int count, Pro
     STANDIN_CALL("ProAsmcomppathInit");
     if (root == nullptr || path == nullptr || count < 0 || count > PRO_MAX_ASSEM_LEVEL ||
         (count > 0 && componentIds == nullptr)) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
-    *path = {};
-    path->owner = root;
-    for (int i = 0; i < count; ++i) {
-        path->componentIds[i] = componentIds[i];
-    }
-    path->count = count;
+    SetPath(*path, root, componentIds, count);
     return PRO_TK_NO_ERROR;
 }
 
@@ -29,7 +35,7 @@ ProError ProAsmcomppathMdlGet(const ProAsmcomppath* path, ProMdl* model)
     STANDIN_CALL("ProAsmcomppathMdlGet");
     if (path == nullptr || model == nullptr || path->owner == nullptr || path->count < 0 ||
         path->count > PRO_MAX_ASSEM_LEVEL) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     ProMdl found = standin::PathModel(path->owner, path->componentIds, path->count);
     if (found == nullptr) {
@@ -43,7 +49,7 @@ ProError ProMdlIsVariantfeatMdl(ProMdl model, ProBoolean* isVariantFeatureModel)
 {
     STANDIN_CALL("ProMdlIsVariantfeatMdl");
     if (model == nullptr || isVariantFeatureModel == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *isVariantFeatureModel = model->variantFeatureFlag;
     return PRO_TK_NO_ERROR;
@@ -53,7 +59,7 @@ ProError ProMdlVariantfeatAsmcomppathGet(ProMdl model, ProAsmcomppath* path)
 {
     STANDIN_CALL("ProMdlVariantfeatAsmcomppathGet");
     if (model == nullptr || path == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     if (!model->hasVariantFeaturePath) {
         return PRO_TK_E_NOT_FOUND;
@@ -63,11 +69,6 @@ ProError ProMdlVariantfeatAsmcomppathGet(ProMdl model, ProAsmcomppath* path)
     if (root == nullptr) {
         return PRO_TK_E_NOT_FOUND;
     }
-    *path = {};
-    path->owner = root;
-    for (size_t i = 0; i < data.componentIds.size(); ++i) {
-        path->componentIds[i] = data.componentIds[i];
-    }
-    path->count = static_cast<int>(data.componentIds.size());
+    SetPath(*path, root, data.componentIds.data(), static_cast<int>(data.componentIds.size()));
     return PRO_TK_NO_ERROR;
 }

@@ -5,30 +5,13 @@
 #include "session.h"
 #include "unicode.h"
 
-namespace {
-
-constexpr int kBadInputs = -2;
-
-CombinedStateData* StateOf(const ProCombstate* state)
-{
-    if (state == nullptr || state->type != ITEM_TYPE_COMBINED_STATE) {
-        return nullptr;
-    }
-    return standin::FindCombinedState(state->owner, state->id);
-}
-
-}  // namespace
-
 ProError ProMdlCombstatesGet(ProMdl model, ProCombstate** states)
 {
     STANDIN_CALL("ProMdlCombstatesGet");
     if (model == nullptr || states == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
-    std::vector<ProCombstate> items;
-    for (const auto& state : model->combinedStates) {
-        items.push_back({ITEM_TYPE_COMBINED_STATE, state.id, model});
-    }
+    auto items = standin::ModelItems(model, model->combinedStates, ITEM_TYPE_COMBINED_STATE);
     *states = static_cast<ProCombstate*>(standin::NewArray(items));
     return PRO_TK_NO_ERROR;
 }
@@ -36,9 +19,9 @@ ProError ProMdlCombstatesGet(ProMdl model, ProCombstate** states)
 ProError ProCombstateIsDefault(const ProCombstate* state, ProBoolean* isDefault)
 {
     STANDIN_CALL("ProCombstateIsDefault");
-    const CombinedStateData* data = StateOf(state);
+    const CombinedStateData* data = standin::CombinedStateOf(state);
     if (data == nullptr || isDefault == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     if (data->defaultTestFails) {
         return PRO_TK_GENERAL_ERROR;
@@ -51,9 +34,9 @@ ProError ProCombstateDataGet(const ProCombstate* state, ProName name, ProModelit
                              ProBoolean* explode)
 {
     STANDIN_CALL("ProCombstateDataGet");
-    const CombinedStateData* data = StateOf(state);
+    const CombinedStateData* data = standin::CombinedStateOf(state);
     if (data == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     if (name != nullptr) {
         standin::CopyWide(data->name, name, PRO_NAME_SIZE);
@@ -73,9 +56,9 @@ ProError ProCombstateDataGet(const ProCombstate* state, ProName name, ProModelit
 ProError ProCombstateActivate(const ProCombstate* state)
 {
     STANDIN_CALL("ProCombstateActivate");
-    const CombinedStateData* data = StateOf(state);
+    const CombinedStateData* data = standin::CombinedStateOf(state);
     if (data == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     state->owner->activeCombinedStateId = data->id;
     standin::Session::Get().Journal("ProCombstateActivate " + standin::Utf16ToUtf8(state->owner->name) + " " +

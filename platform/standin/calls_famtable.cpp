@@ -1,18 +1,16 @@
 // Family tables: visiting a generic's instances and retrieving them.
-#include <algorithm>
-
 #include "ProFamtable.h"
 #include "session.h"
 #include "unicode.h"
+#include "visits.h"
 
 namespace {
 
-constexpr int kBadInputs = -2;
 constexpr int kFamilyTableType = 64;
 
 const FamilyInstanceData* FindInstance(ProMdl generic, const ProName& name)
 {
-    std::u16string wanted(name, std::find(name, name + PRO_NAME_SIZE, u'\0'));
+    std::u16string_view wanted = standin::WideInBuffer(name, PRO_NAME_SIZE);
     for (const auto& instance : generic->familyTable) {
         if (instance.name == wanted) {
             return &instance;
@@ -27,7 +25,7 @@ ProError ProFamtableInit(ProMdl model, ProFamtable* table)
 {
     STANDIN_CALL("ProFamtableInit");
     if (model == nullptr || table == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *table = ProFamtable{kFamilyTableType, model->id, model};
     return PRO_TK_NO_ERROR;
@@ -38,32 +36,27 @@ ProError ProFamtableInstanceVisit(ProFamtable* table, ProFamtableInstanceAction 
 {
     STANDIN_CALL("ProFamtableInstanceVisit");
     if (table == nullptr || table->owner == nullptr || action == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     const auto& instances = table->owner->familyTable;
     if (instances.empty()) {
         return PRO_TK_E_NOT_FOUND;
     }
+    std::vector<ProFaminstance> records;
     for (const auto& instance : instances) {
         ProFaminstance record = {};
-        std::copy(instance.name.begin(), instance.name.end(), record.name);
+        standin::CopyWide(instance.name, record.name, PRO_NAME_SIZE);
         record.owner = table->owner;
-        ProError filterStatus = filter == nullptr ? PRO_TK_NO_ERROR : filter(&record, data);
-        if (filterStatus == PRO_TK_CONTINUE) {
-            continue;
-        }
-        if (ProError status = action(&record, filterStatus, data); status != PRO_TK_NO_ERROR) {
-            return status;
-        }
+        records.push_back(record);
     }
-    return PRO_TK_NO_ERROR;
+    return standin::VisitRecords(std::move(records), filter, action, data);
 }
 
 ProError ProFaminstanceRetrieve(ProFaminstance* instance, ProMdl* model)
 {
     STANDIN_CALL("ProFaminstanceRetrieve");
     if (instance == nullptr || instance->owner == nullptr || model == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     const FamilyInstanceData* found = FindInstance(instance->owner, instance->name);
     if (found == nullptr) {

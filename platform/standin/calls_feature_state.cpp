@@ -1,19 +1,17 @@
 // Feature types, statuses and visibility; the session changes to items
 // (unhide, user names); the variant models of merge features.
-#include <filesystem>
 #include <string>
 
 #include "ProFeature.h"
 #include "ProModelitem.h"
 #include "ProVariantfeat.h"
 #include "component_models.h"
+#include "model_file.h"
 #include "model_items.h"
 #include "session.h"
 #include "unicode.h"
 
 namespace {
-
-constexpr int kBadInputs = -2;
 
 std::string ItemText(const ProModelitem* item)
 {
@@ -26,7 +24,7 @@ std::u16string DefaultName(const FeatureData& feature)
     if (!feature.defaultName.empty()) {
         return feature.defaultName;
     }
-    return standin::Utf8ToUtf16(std::filesystem::path(feature.componentFile).stem().string());
+    return standin::ModelNameFromFileName(feature.componentFile);
 }
 
 }  // namespace
@@ -36,7 +34,7 @@ ProError ProFeatureTypeGet(const ProFeature* feature, int* type)
     STANDIN_CALL("ProFeatureTypeGet");
     const FeatureData* data = standin::FeatureOf(feature);
     if (data == nullptr || type == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *type = data->typeNumber;
     return PRO_TK_NO_ERROR;
@@ -47,7 +45,7 @@ ProError ProFeatureStatusGet(const ProFeature* feature, int* status)
     STANDIN_CALL("ProFeatureStatusGet");
     const FeatureData* data = standin::FeatureOf(feature);
     if (data == nullptr || status == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *status = data->status;
     return PRO_TK_NO_ERROR;
@@ -58,7 +56,7 @@ ProError ProFeatureVisibilityGet(const ProFeature* feature, ProBoolean* visible)
     STANDIN_CALL("ProFeatureVisibilityGet");
     const FeatureData* data = standin::FeatureOf(feature);
     if (data == nullptr || visible == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *visible = data->visible ? PRO_B_TRUE : PRO_B_FALSE;
     return PRO_TK_NO_ERROR;
@@ -68,9 +66,9 @@ ProError ProModelitemUnhide(const ProModelitem* item)
 {
     STANDIN_CALL("ProModelitemUnhide");
     if (item == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
-    ItemData* data = standin::FindItem(item->owner, item->type, item->id);
+    ItemData* data = standin::ItemOf(item);
     if (data == nullptr) {
         return PRO_TK_E_NOT_FOUND;
     }
@@ -84,7 +82,7 @@ ProError ProModelitemUsernameDelete(const ProModelitem* item)
     STANDIN_CALL("ProModelitemUsernameDelete");
     FeatureData* data = standin::FeatureOf(item);
     if (data == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     data->name = DefaultName(*data);
     data->hasName = true;
@@ -97,7 +95,7 @@ ProError ProVariantfeatMdlGet(const ProModelitem* feature, ProMdl* variantModel)
     STANDIN_CALL("ProVariantfeatMdlGet");
     const FeatureData* data = standin::FeatureOf(feature);
     if (data == nullptr || variantModel == nullptr || data->typeNumber != PRO_FEAT_GEN_MERGE) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     ProMdl model = standin::ModelBesides(feature->owner, data->variantModelFile);
     if (model == nullptr) {

@@ -59,12 +59,10 @@ bool Append(ProArray* array, const std::filesystem::path& path)
     if (array == nullptr) {
         return true;
     }
-    std::u16string text = standin::Utf8ToUtf16(path.string());
     ProPath entry = {};
-    if (text.size() >= PRO_PATH_SIZE) {
+    if (!CopyOut<PRO_PATH_SIZE>(standin::Utf8ToUtf16(path.string()), entry)) {
         return true;  // a path the caller could not hold is not listed
     }
-    std::copy(text.begin(), text.end(), entry);
     int count = standin::ArrayCount(*array);
     return count >= 0 && ExpandableArrayInsert(array, count, 1, &entry) == PRO_TK_NO_ERROR;
 }
@@ -74,11 +72,10 @@ bool Append(ProArray* array, const std::filesystem::path& path)
 ProError ProFileMdlnameParse(const ProWchar* path, ProPath folder, ProPath name, ProName extension, int* version)
 {
     STANDIN_CALL("ProFileMdlnameParse");
-    int length = WstringLength(path, PRO_PATH_SIZE);
-    if (length == 0 || length == PRO_PATH_SIZE) {
+    std::u16string_view text = standin::WideInBuffer(path, PRO_PATH_SIZE);
+    if (text.empty() || text.size() == PRO_PATH_SIZE) {
         return PRO_TK_BAD_INPUTS;
     }
-    std::u16string_view text(path, static_cast<size_t>(length));
     size_t cut = text.size();
     while (cut > 0 && !IsSeparator(text[cut - 1])) {
         --cut;
@@ -112,13 +109,13 @@ ProError ProFilesList(const ProWchar* folder, const ProWchar* filter, int listin
                       ProArray* folders)
 {
     STANDIN_CALL("ProFilesList");
-    int folderLength = WstringLength(folder, PRO_PATH_SIZE);
-    if (folderLength == 0 || folderLength == PRO_PATH_SIZE || filter == nullptr ||
+    std::u16string_view folderText = standin::WideInBuffer(folder, PRO_PATH_SIZE);
+    if (folderText.empty() || folderText.size() == PRO_PATH_SIZE || filter == nullptr ||
         listingOption != PRO_FILE_LIST_MATCHING || (files == nullptr && folders == nullptr)) {
         return PRO_TK_BAD_INPUTS;
     }
-    std::filesystem::path where = standin::Utf16ToUtf8(std::u16string_view(folder, folderLength));
-    std::u16string pattern(filter, static_cast<size_t>(WstringLength(filter, PRO_PATH_SIZE)));
+    std::filesystem::path where = standin::Utf16ToUtf8(folderText);
+    std::u16string_view pattern = standin::WideInBuffer(filter, PRO_PATH_SIZE);
     std::error_code error;
     std::vector<std::filesystem::directory_entry> entries;
     for (const auto& entry : std::filesystem::directory_iterator(where, error)) {

@@ -41,16 +41,11 @@ standin::TaskApplication* Running(ProJlinkAppHandle handle)
     return nullptr;
 }
 
-std::u16string LabelOf(const ProArgument& argument)
-{
-    return std::u16string(argument.label, static_cast<size_t>(WstringLength(argument.label, PRO_NAME_SIZE)));
-}
-
 const ProArgument* FindArgument(const ProArgument* arguments, std::u16string_view label)
 {
     int count = standin::ArrayCount(const_cast<ProArgument*>(arguments));
     for (int i = 0; i < count; ++i) {
-        if (LabelOf(arguments[i]) == label) {
+        if (standin::WideInBuffer(arguments[i].label, PRO_NAME_SIZE) == label) {
             return &arguments[i];
         }
     }
@@ -60,7 +55,7 @@ const ProArgument* FindArgument(const ProArgument* arguments, std::u16string_vie
 ProArgument MakeArgument(const standin::TaskOutput& output)
 {
     ProArgument argument = {};
-    std::copy(output.label.begin(), output.label.end(), argument.label);
+    standin::CopyWide(output.label, argument.label, PRO_NAME_SIZE);
     argument.value.type = output.type;
     switch (output.type) {
     case PRO_VALUE_TYPE_INT: argument.value.value.integer = output.integer; break;
@@ -195,8 +190,7 @@ ProError ArgumentByLabelFind(const ProArgument* arguments, const ProWchar* label
     if (standin::ArrayCount(const_cast<ProArgument*>(arguments)) < 0 || label == nullptr || value == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
-    const ProArgument* found =
-        FindArgument(arguments, std::u16string_view(label, static_cast<size_t>(WstringLength(label, PRO_NAME_SIZE))));
+    const ProArgument* found = FindArgument(arguments, standin::WideInBuffer(label, PRO_NAME_SIZE));
     if (found == nullptr) {
         return PRO_TK_E_NOT_FOUND;
     }

@@ -4,8 +4,6 @@
 #include "unicode.h"
 
 namespace {
-constexpr int kBadInputs = -2;
-
 std::string NameOf(ProMdl model) { return standin::Utf16ToUtf8(model->name); }
 }  // namespace
 
@@ -13,7 +11,7 @@ ProError ProMdlFiletypeLoad(const ProWchar* path, int /*fileType*/, int /*flags*
 {
     STANDIN_CALL("ProMdlFiletypeLoad");
     if (path == nullptr || model == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     auto& session = standin::Session::Get();
     int status = PRO_TK_NO_ERROR;
@@ -30,7 +28,7 @@ ProError ProMdlDisplay(ProMdl model)
 {
     STANDIN_CALL("ProMdlDisplay");
     if (model == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     model->displayed = true;
     standin::Session::Get().Journal("ProMdlDisplay " + NameOf(model));
@@ -41,7 +39,7 @@ ProError ProMdlErase(ProMdl model)
 {
     STANDIN_CALL("ProMdlErase");
     if (model == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     model->erased = true;
     model->displayed = false;

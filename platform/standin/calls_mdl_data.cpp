@@ -3,15 +3,11 @@
 #include "session.h"
 #include "unicode.h"
 
-namespace {
-constexpr int kBadInputs = -2;
-}  // namespace
-
 ProError ProMdlMdlnameGet(ProMdl model, ProMdlName name)
 {
     STANDIN_CALL("ProMdlMdlnameGet");
     if (model == nullptr || name == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     standin::CopyWide(model->name, name, PRO_MDLNAME_SIZE);
     return PRO_TK_NO_ERROR;
@@ -21,7 +17,7 @@ ProError ProMdlIdGet(ProMdl model, int* id)
 {
     STANDIN_CALL("ProMdlIdGet");
     if (model == nullptr || id == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *id = model->id;
     return PRO_TK_NO_ERROR;
@@ -31,7 +27,7 @@ ProError ProMdlTypeGet(ProMdl model, ProMdlType* type)
 {
     STANDIN_CALL("ProMdlTypeGet");
     if (model == nullptr || type == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *type = model->type;
     return PRO_TK_NO_ERROR;

@@ -3,15 +3,11 @@
 #include "session.h"
 #include "toolkit_strings.h"
 
-namespace {
-constexpr int kBadInputs = -2;
-}  // namespace
-
 ProError ProMdlToModelitem(ProMdl model, ProModelitem* item)
 {
     STANDIN_CALL("ProMdlToModelitem");
     if (model == nullptr || item == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *item = {model->self.type, model->self.id, model};
     return PRO_TK_NO_ERROR;
@@ -22,7 +18,7 @@ ProError ProMdlFiletypeGet(ProMdl model, int* fileType)
 {
     STANDIN_CALL("ProMdlFiletypeGet");
     if (model == nullptr || fileType == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *fileType = model->type;
     return PRO_TK_NO_ERROR;
@@ -32,7 +28,7 @@ ProError ProMdlCommonnameGet(ProMdl model, ProWchar** name, ProBoolean* modifiab
 {
     STANDIN_CALL("ProMdlCommonnameGet");
     if (model == nullptr || name == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     if (!model->hasCommonName) {
         return PRO_TK_E_NOT_FOUND;

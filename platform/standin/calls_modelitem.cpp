@@ -4,17 +4,13 @@
 #include "session.h"
 #include "unicode.h"
 
-namespace {
-constexpr int kBadInputs = -2;
-}  // namespace
-
 ProError ProModelitemNameGet(const ProModelitem* item, ProName name)
 {
     STANDIN_CALL("ProModelitemNameGet");
     if (item == nullptr || name == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
-    const ItemData* data = standin::FindItem(item->owner, item->type, item->id);
+    const ItemData* data = standin::ItemOf(item);
     if (data == nullptr || !data->hasName) {
         return PRO_TK_E_NOT_FOUND;
     }
@@ -26,7 +22,7 @@ ProError ProModelitemMdlGet(const ProModelitem* item, ProMdl* model)
 {
     STANDIN_CALL("ProModelitemMdlGet");
     if (item == nullptr || model == nullptr || item->owner == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *model = item->owner;
     return PRO_TK_NO_ERROR;
@@ -36,9 +32,9 @@ ProError ProModelitemIsHidden(const ProModelitem* item, ProBoolean* hidden)
 {
     STANDIN_CALL("ProModelitemIsHidden");
     if (item == nullptr || hidden == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
-    const ItemData* data = standin::FindItem(item->owner, item->type, item->id);
+    const ItemData* data = standin::ItemOf(item);
     if (data == nullptr) {
         return PRO_TK_E_NOT_FOUND;
     }

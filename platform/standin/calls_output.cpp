@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kBadInputs = -2;
 constexpr int kStepExport = 1;
 constexpr int kFeatureInfoFile = 3;
 
@@ -98,7 +97,7 @@ ProError ProOutputAssemblyConfigurationIsSupported(int exportType, int configura
 {
     STANDIN_CALL("ProOutputAssemblyConfigurationIsSupported");
     if (supported == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     bool answer = standin::Session::Get().Settings().assemblyConfigurationSupported;
     *supported = answer ? PRO_B_TRUE : PRO_B_FALSE;
@@ -111,7 +110,7 @@ ProError ProIntf3DFileWriteWithDefaultProfile(ProMdl model, int exportType, cons
 {
     STANDIN_CALL("ProIntf3DFileWriteWithDefaultProfile");
     if (model == nullptr || path == nullptr || exportType != kStepExport) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     auto& session = standin::Session::Get();
     std::string file = standin::Utf16ToUtf8(path);
@@ -134,7 +133,7 @@ ProError ProOutputFileMdlnameWrite(ProMdl model, const ProWchar* fileName, int f
 {
     STANDIN_CALL("ProOutputFileMdlnameWrite");
     if (model == nullptr || fileName == nullptr || fileType != kFeatureInfoFile) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     std::string file = standin::Utf16ToUtf8(fileName);
     std::string text = "Feature information of " + NameOf(model) + "\n";

@@ -8,22 +8,20 @@
 
 namespace {
 
-constexpr int kBadInputs = -2;
-
 // The parameters an item holds; null when the item does not exist.
-const std::vector<ParameterData>* ParametersOf(const ProModelitem* owner)
+const std::vector<ParameterData>* ParametersOf(const ProModelitem* item)
 {
-    if (owner == nullptr || owner->owner == nullptr) {
+    if (item == nullptr) {
         return nullptr;
     }
-    if (owner->type == owner->owner->self.type && owner->id == owner->owner->self.id) {
-        return &owner->owner->parameters;
+    if (standin::IsModelItself(item->owner, item->type, item->id)) {
+        return &item->owner->parameters;
     }
-    if (const FeatureData* feature = standin::FeatureOf(owner)) {
+    if (const FeatureData* feature = standin::FeatureOf(item)) {
         return &feature->parameters;
     }
     static const std::vector<ParameterData> kNone;
-    return standin::FindItem(owner->owner, owner->type, owner->id) != nullptr ? &kNone : nullptr;
+    return standin::ItemOf(item) != nullptr ? &kNone : nullptr;
 }
 
 const ParameterData* Find(const ProParameter* parameter)
@@ -32,7 +30,7 @@ const ParameterData* Find(const ProParameter* parameter)
     if (parameters == nullptr) {
         return nullptr;
     }
-    std::u16string name(parameter->name, static_cast<size_t>(WstringLength(parameter->name, PRO_NAME_SIZE)));
+    std::u16string_view name = standin::WideInBuffer(parameter->name, PRO_NAME_SIZE);
     for (const auto& data : *parameters) {
         if (data.name == name) {
             return &data;
@@ -48,7 +46,7 @@ ProError ProParameterVisit(const ProModelitem* owner, ProParameterFilter filter,
 {
     STANDIN_CALL("ProParameterVisit");
     if (owner == nullptr || action == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     const auto* parameters = ParametersOf(owner);
     if (parameters == nullptr) {
@@ -68,7 +66,7 @@ ProError ProParameterValueWithUnitsGet(const ProParameter* parameter, ProParamva
 {
     STANDIN_CALL("ProParameterValueWithUnitsGet");
     if (parameter == nullptr || value == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     const ParameterData* data = Find(parameter);
     if (data == nullptr) {

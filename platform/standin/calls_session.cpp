@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kBadInputs = -2;
-
 // The executable is the quoted first word of the command; nothing else of
 // the command is ever interpreted, and no shell sees it.
 std::string ExecutableOf(const std::string& command)
@@ -74,7 +72,7 @@ ProError ProEngineerReleaseNumericversionGet(int* release)
 {
     STANDIN_CALL("ProEngineerReleaseNumericversionGet");
     if (release == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *release = standin::Session::Get().Settings().release;
     return PRO_TK_NO_ERROR;
@@ -87,7 +85,7 @@ ProError ProConfigoptSet(const ProWchar* name, const ProWchar* value)
     std::string text = WideText(value);
     STANDIN_CALL("ProConfigoptSet");
     if (name == nullptr || value == nullptr || option.empty()) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     auto refused = session.Settings().refusedConfigOptions.find(option);
     if (refused != session.Settings().refusedConfigOptions.end()) {

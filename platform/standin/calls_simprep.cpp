@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kBadInputs = -2;
-
 // The model a retrieval gives: the one the representation names, the
 // default envelope, or the model itself.
 ProMdl RetrievedModel(ProMdl model, int simprepType, const ProWchar* simprepName)
@@ -37,20 +35,17 @@ ProError ProSolidSimprepVisit(ProMdl model, ProSimprepFilter filter, ProSimprepA
 {
     STANDIN_CALL("ProSolidSimprepVisit");
     if (model == nullptr || action == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
-    std::vector<ProSimprep> simpreps;
-    for (const auto& simprep : model->simplifiedReps) {
-        simpreps.push_back({ITEM_TYPE_SIMPREP, simprep.id, model});
-    }
-    return standin::VisitRecords(std::move(simpreps), filter, action, data);
+    return standin::VisitRecords(standin::ModelItems(model, model->simplifiedReps, ITEM_TYPE_SIMPREP), filter, action,
+                                 data);
 }
 
 ProError ProSimprepActivate(ProMdl model, const ProSimprep* simprep)
 {
     STANDIN_CALL("ProSimprepActivate");
     if (model == nullptr || simprep == nullptr || simprep->type != ITEM_TYPE_SIMPREP) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     const SimprepData* data = standin::FindSimprep(model, simprep->id);
     if (data == nullptr) {
@@ -67,7 +62,7 @@ ProError ProSimprepMdlnameRetrieve(const ProWchar* name, int fileType, int simpr
 {
     STANDIN_CALL("ProSimprepMdlnameRetrieve");
     if (name == nullptr || model == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     auto& session = standin::Session::Get();
     ProMdl loaded = session.FindModel(name, fileType);

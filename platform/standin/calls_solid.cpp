@@ -1,12 +1,11 @@
 // The feature visit and the visit of the displayed components.
 #include "ProSolid.h"
 #include "component_models.h"
+#include "model_items.h"
 #include "session.h"
 #include "visits.h"
 
 namespace {
-
-constexpr int kBadInputs = -2;
 
 // A component is displayed when it is active (or waits for regeneration),
 // not hidden, and has a model.
@@ -60,13 +59,9 @@ ProError ProSolidFeatVisit(ProMdl solid, ProFeatureVisitAction action, ProFeatur
 {
     STANDIN_CALL("ProSolidFeatVisit");
     if (solid == nullptr || action == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
-    std::vector<ProFeature> features;
-    for (const auto& feature : solid->features) {
-        features.push_back({PRO_FEATURE, feature.id, solid});
-    }
-    return standin::VisitRecords(std::move(features), filter, action, data);
+    return standin::VisitRecords(standin::ModelItems(solid, solid->features, PRO_FEATURE), filter, action, data);
 }
 
 ProError ProSolidDispCompVisit(ProMdl assembly, ProDispCompVisitAction action, ProDispCompFilterAction filter,
@@ -74,7 +69,7 @@ ProError ProSolidDispCompVisit(ProMdl assembly, ProDispCompVisitAction action, P
 {
     STANDIN_CALL("ProSolidDispCompVisit");
     if (assembly == nullptr || action == nullptr || assembly->type != PRO_MDL_ASSEMBLY) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     ProAsmcomppath path = {};
     path.owner = assembly;

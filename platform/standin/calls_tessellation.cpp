@@ -4,8 +4,6 @@
 #include "tessellations.h"
 
 namespace {
-constexpr int kBadInputs = -2;
-
 template <typename Element, typename Source>
 ProError HandOut(const std::vector<Source>& source, Element** array)
 {
@@ -25,7 +23,7 @@ ProError ProTessellationVerticesGet(ProTessellation tessellation, ProPoint3d** v
 {
     STANDIN_CALL("ProTessellationVerticesGet");
     if (tessellation == nullptr || vertices == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     return HandOut(tessellation->data.vertices, vertices);
 }
@@ -34,7 +32,7 @@ ProError ProTessellationNormalsGet(ProTessellation tessellation, ProVector** nor
 {
     STANDIN_CALL("ProTessellationNormalsGet");
     if (tessellation == nullptr || normals == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     return HandOut(tessellation->data.normals, normals);
 }
@@ -43,7 +41,7 @@ ProError ProTessellationFacetsGet(ProTessellation tessellation, ProTriangle** fa
 {
     STANDIN_CALL("ProTessellationFacetsGet");
     if (tessellation == nullptr || facets == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     return HandOut(tessellation->data.facets, facets);
 }
@@ -52,7 +50,7 @@ ProError ProTessellationFree(ProTessellation* tessellation)
 {
     STANDIN_CALL("ProTessellationFree");
     if (tessellation == nullptr || *tessellation == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     delete *tessellation;
     *tessellation = nullptr;

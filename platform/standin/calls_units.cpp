@@ -3,15 +3,11 @@
 #include "session.h"
 #include "unicode.h"
 
-namespace {
-constexpr int kBadInputs = -2;
-}  // namespace
-
 ProError ProMdlPrincipalunitsystemGet(ProMdl model, ProUnitsystem* system)
 {
     STANDIN_CALL("ProMdlPrincipalunitsystemGet");
     if (model == nullptr || system == nullptr) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     *system = {};
     system->owner = model;
@@ -24,7 +20,7 @@ ProError ProUnitsystemUnitGet(const ProUnitsystem* system, int unitType, ProUnit
     STANDIN_CALL("ProUnitsystemUnitGet");
     if (system == nullptr || system->owner == nullptr || unit == nullptr ||
         (unitType != PRO_UNITTYPE_LENGTH && unitType != PRO_UNITTYPE_MASS)) {
-        return kBadInputs;
+        return PRO_TK_BAD_INPUTS;
     }
     const UnitSystemData& units = system->owner->units;
     bool known = unitType == PRO_UNITTYPE_LENGTH ? units.hasLength : units.hasMass;

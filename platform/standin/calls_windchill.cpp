@@ -55,7 +55,7 @@ constexpr standin::KeyReader<ServerFile> kServerKeys[] = {
 
 std::string Narrow(const ProWchar* text, int limit)
 {
-    return standin::Utf16ToUtf8(std::u16string_view(text, static_cast<size_t>(WstringLength(text, limit))));
+    return standin::Utf16ToUtf8(standin::WideInBuffer(text, limit));
 }
 
 // True for a text of 1 to limit - 1 characters.
@@ -127,8 +127,7 @@ int Register(const std::string& alias, const std::string& url, const std::string
     }
     ServerFile server;
     try {
-        nlohmann::json document = standin::ParseJsonFile((folder / "server.json").string());
-        ReadKeys(standin::JsonNode(document, ""), kServerKeys, server);
+        standin::ReadFileKeys((folder / "server.json").string(), kServerKeys, server);
     } catch (const standin::ModelFileError& e) {
         std::fprintf(stderr, "standin: server file %s: %s\n", (folder / "server.json").c_str(), e.what());
         return PRO_TK_GENERAL_ERROR;
@@ -140,9 +139,7 @@ int Register(const std::string& alias, const std::string& url, const std::string
     if (!IsPlainName(workspace) || !std::filesystem::is_directory(folder / "workspaces" / workspace, ignored)) {
         return PRO_TK_E_NOT_FOUND;
     }
-    std::u16string wideAlias = standin::Utf8ToUtf16(alias);
-    session.windchill.servers[wideAlias] = {folder, standin::Utf8ToUtf16(workspace),
-                                            Narrow(session.windchill.userName, PRO_NAME_SIZE)};
+    session.windchill.servers[standin::Utf8ToUtf16(alias)] = {folder, standin::Utf8ToUtf16(workspace)};
     return PRO_TK_NO_ERROR;
 }
 
@@ -174,8 +171,8 @@ ProError ProBrowserAuthenticate(const ProWchar* userName, const ProWchar* passwo
     }
     auto& state = session.windchill;
     state.ForgetCredentials();
-    std::copy(userName, userName + WstringLength(userName, PRO_NAME_SIZE), state.userName);
-    std::copy(password, password + WstringLength(password, PRO_NAME_SIZE), state.password);
+    standin::CopyWide(standin::WideInBuffer(userName, PRO_NAME_SIZE), state.userName, PRO_NAME_SIZE);
+    standin::CopyWide(standin::WideInBuffer(password, PRO_NAME_SIZE), state.password, PRO_NAME_SIZE);
     state.authenticated = true;
     session.Journal("ProBrowserAuthenticate " + Narrow(userName, PRO_NAME_SIZE));
     return PRO_TK_NO_ERROR;
@@ -213,7 +210,7 @@ ProError ProServerActivate(const ProWchar* alias)
     if (!Fits(alias, PRO_NAME_SIZE)) {
         return PRO_TK_BAD_INPUTS;
     }
-    std::u16string name(alias, static_cast<size_t>(WstringLength(alias, PRO_NAME_SIZE)));
+    std::u16string name(standin::WideInBuffer(alias, PRO_NAME_SIZE));
     if (session.windchill.servers.count(name) == 0) {
         return PRO_TK_E_NOT_FOUND;
     }
@@ -258,7 +255,7 @@ ProError ProMdlInit(const ProWchar* name, ProMdlType type, ProMdl* model)
     if (!Fits(name, kUrlSize) || model == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
-    std::u16string wanted(name, static_cast<size_t>(WstringLength(name, kUrlSize)));
+    std::u16string_view wanted = standin::WideInBuffer(name, kUrlSize);
     session.Journal("ProMdlInit " + standin::Utf16ToUtf8(wanted) + " " + std::to_string(type));
     ProMdl found = session.FindModel(wanted, type);
     if (found == nullptr) {

@@ -45,13 +45,7 @@ std::string Draw(const Window& dialog)
 
 const Window* ListOf(const Window& dialog)
 {
-    for (HWND child : dialog.children) {
-        const Window* control = FindWindow(child);
-        if (control != nullptr && control->kind == WindowKind::ListBox) {
-            return control;
-        }
-    }
-    return nullptr;
+    return FirstChild(dialog, [](const Window& control) { return control.kind == WindowKind::ListBox; });
 }
 
 // The list entry a text names, or -1 (with the reason shown) when none.

@@ -72,4 +72,12 @@ std::u16string WideString(const JsonNode& value);
 // Parses a whole file; a syntax error names its line and column.
 nlohmann::json ParseJsonFile(const std::string& file);
 
+// Reads a whole file whose top level is an object of known keys.
+template <typename Target, size_t N>
+void ReadFileKeys(const std::string& file, const KeyReader<Target> (&readers)[N], Target& target)
+{
+    nlohmann::json document = ParseJsonFile(file);
+    ReadKeys(JsonNode(document, ""), readers, target);
+}
+
 }  // namespace standin

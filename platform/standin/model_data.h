@@ -20,7 +20,7 @@ struct ItemData {
     bool hidden = false;
 };
 
-enum : int { ITEM_TYPE_FEATURE = 3, ITEM_TYPE_SURFACE = 5 };
+enum : int { ITEM_TYPE_FEATURE = PRO_FEATURE, ITEM_TYPE_SURFACE = PRO_SURFACE };
 enum : int { ITEM_TYPE_SIMPREP = PRO_SIMP_REP, ITEM_TYPE_COMBINED_STATE = PRO_COMBINED_STATE };
 
 // A parameter and its value; which value counts depends on `type`.

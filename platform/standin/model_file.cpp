@@ -23,11 +23,13 @@ int ModelTypeFromFileName(const std::filesystem::path& file)
     return 0;
 }
 
+std::u16string ModelNameFromFileName(const std::filesystem::path& file) { return Utf8ToUtf16(file.stem().string()); }
+
 std::unique_ptr<ProMdlObject> ReadModelFile(const std::filesystem::path& file)
 {
     auto model = std::make_unique<ProMdlObject>();
     model->file = file;
-    model->name = Utf8ToUtf16(file.stem().string());
+    model->name = ModelNameFromFileName(file);
     model->type = ModelTypeFromFileName(file);
     if (model->type == 0) {
         throw ModelFileError("the file name must end in .prt, .asm or .drw");

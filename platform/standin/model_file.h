@@ -15,6 +15,9 @@ void ReadModelSections(const JsonNode& root, ProMdlObject& model);
 // Model type from the file name's ending ("prt", "asm", "drw"); 0 when unknown.
 int ModelTypeFromFileName(const std::filesystem::path& file);
 
+// A model's name: its file name without the ending.
+std::u16string ModelNameFromFileName(const std::filesystem::path& file);
+
 // Throws ModelFileError with the reason when the file is missing or malformed.
 std::unique_ptr<ProMdlObject> ReadModelFile(const std::filesystem::path& file);
 

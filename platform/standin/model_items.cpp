@@ -1,41 +1,6 @@
 #include "model_items.h"
 
 namespace standin {
-
-FeatureData* FindFeature(ProMdl owner, int id)
-{
-    if (owner == nullptr) {
-        return nullptr;
-    }
-    for (auto& feature : owner->features) {
-        if (feature.id == id) {
-            return &feature;
-        }
-    }
-    return nullptr;
-}
-
-FeatureData* FeatureOf(const ProModelitem* item)
-{
-    if (item == nullptr || item->type != ITEM_TYPE_FEATURE) {
-        return nullptr;
-    }
-    return FindFeature(item->owner, item->id);
-}
-
-SurfaceData* FindSurface(ProMdl owner, int id)
-{
-    if (owner == nullptr) {
-        return nullptr;
-    }
-    for (auto& surface : owner->surfaces) {
-        if (surface.id == id) {
-            return &surface;
-        }
-    }
-    return nullptr;
-}
-
 namespace {
 
 template <typename Item>
@@ -51,6 +16,10 @@ Item* FindById(std::vector<Item>& items, int id)
 
 }  // namespace
 
+FeatureData* FindFeature(ProMdl owner, int id) { return owner == nullptr ? nullptr : FindById(owner->features, id); }
+
+SurfaceData* FindSurface(ProMdl owner, int id) { return owner == nullptr ? nullptr : FindById(owner->surfaces, id); }
+
 SimprepData* FindSimprep(ProMdl owner, int id)
 {
     return owner == nullptr ? nullptr : FindById(owner->simplifiedReps, id);
@@ -61,27 +30,39 @@ CombinedStateData* FindCombinedState(ProMdl owner, int id)
     return owner == nullptr ? nullptr : FindById(owner->combinedStates, id);
 }
 
+FeatureData* FeatureOf(const ProModelitem* item)
+{
+    return item != nullptr && item->type == ITEM_TYPE_FEATURE ? FindFeature(item->owner, item->id) : nullptr;
+}
+
+CombinedStateData* CombinedStateOf(const ProModelitem* item)
+{
+    return item != nullptr && item->type == ITEM_TYPE_COMBINED_STATE ? FindCombinedState(item->owner, item->id)
+                                                                     : nullptr;
+}
+
+bool IsModelItself(ProMdl model, int type, int id)
+{
+    return model != nullptr && type == model->self.type && id == model->self.id;
+}
+
 ItemData* FindItem(ProMdl owner, int type, int id)
 {
-    if (owner == nullptr) {
-        return nullptr;
-    }
-    if (type == owner->self.type && id == owner->self.id) {
+    if (IsModelItself(owner, type, id)) {
         return &owner->self;
     }
-    if (type == ITEM_TYPE_SIMPREP) {
-        return FindSimprep(owner, id);
+    switch (type) {
+    case ITEM_TYPE_FEATURE: return FindFeature(owner, id);
+    case ITEM_TYPE_SURFACE: return FindSurface(owner, id);
+    case ITEM_TYPE_SIMPREP: return FindSimprep(owner, id);
+    case ITEM_TYPE_COMBINED_STATE: return FindCombinedState(owner, id);
+    default: return nullptr;
     }
-    if (type == ITEM_TYPE_COMBINED_STATE) {
-        return FindCombinedState(owner, id);
-    }
-    if (type == ITEM_TYPE_FEATURE) {
-        return FindFeature(owner, id);
-    }
-    if (type == ITEM_TYPE_SURFACE) {
-        return FindSurface(owner, id);
-    }
-    return nullptr;
+}
+
+ItemData* ItemOf(const ProModelitem* item)
+{
+    return item == nullptr ? nullptr : FindItem(item->owner, item->type, item->id);
 }
 
 }  // namespace standin

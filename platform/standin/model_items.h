@@ -1,12 +1,31 @@
 // Finding a model's items by type and id, whatever area they belong to.
 #pragma once
 
+#include <vector>
+
 #include "model_data.h"
 
 namespace standin {
 
+// The model items of one of `owner`'s lists, as the toolkit hands them out.
+template <typename Item>
+std::vector<ProModelitem> ModelItems(ProMdl owner, const std::vector<Item>& items, int type)
+{
+    std::vector<ProModelitem> records;
+    for (const Item& item : items) {
+        records.push_back({type, item.id, owner});
+    }
+    return records;
+}
+
 // The item of `owner` with that type and id, or null.
 ItemData* FindItem(ProMdl owner, int type, int id);
+
+// The item a model item names, or null when it is null or names none.
+ItemData* ItemOf(const ProModelitem* item);
+
+// True when the type and id name `model` itself as a model item.
+bool IsModelItself(ProMdl model, int type, int id);
 
 FeatureData* FindFeature(ProMdl owner, int id);
 
@@ -18,5 +37,8 @@ SurfaceData* FindSurface(ProMdl owner, int id);
 SimprepData* FindSimprep(ProMdl owner, int id);
 
 CombinedStateData* FindCombinedState(ProMdl owner, int id);
+
+// The combined state a model item names, or null when it names none.
+CombinedStateData* CombinedStateOf(const ProModelitem* item);
 
 }  // namespace standin

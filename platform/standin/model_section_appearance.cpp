@@ -7,12 +7,7 @@ namespace standin {
 namespace {
 
 constexpr KeyReader<OccurrenceColorData> kOccurrenceKeys[] = {
-    {"path",
-     [](const JsonNode& v, OccurrenceColorData& o) {
-         for (size_t i = 0; i < v.Size(); ++i) {
-             o.componentIds.push_back(v.At(i).Int());
-         }
-     }},
+    {"path", [](const JsonNode& v, OccurrenceColorData& o) { o.componentIds = ReadComponentIds(v); }},
     {"color", [](const JsonNode& v, OccurrenceColorData& o) { o.color = ReadColor(v); }},
 };
 

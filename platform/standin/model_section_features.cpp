@@ -59,16 +59,7 @@ constexpr KeyReader<FeatureData> kFeatureKeys[] = {
 
 void ReadFeatures(const JsonNode& list, ProMdlObject& model)
 {
-    for (size_t i = 0; i < list.Size(); ++i) {
-        JsonNode entry = list.At(i);
-        FeatureData feature;
-        feature.type = ITEM_TYPE_FEATURE;
-        ReadKeys(entry, kFeatureKeys, feature);
-        if (feature.id <= 0) {
-            entry.Fail("a feature needs an \"id\" above 0");
-        }
-        model.features.push_back(std::move(feature));
-    }
+    model.features = ReadItems(list, kFeatureKeys, ITEM_TYPE_FEATURE, "feature", IdCheck::AboveZero);
 }
 
 }  // namespace standin

@@ -1,6 +1,10 @@
 // The readers of the keys of a model file, one per area of the model.
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "json_reader.h"
 #include "model_data.h"
 
@@ -34,6 +38,37 @@ TessellationData ReadTessellation(const JsonNode& object);
 
 // {"root": FILE, "componentIds": [ID, ...]}, at most PRO_MAX_ASSEM_LEVEL ids.
 PathData ReadPath(const JsonNode& object);
+
+// [ID, ...]: component feature ids, from a root model down.
+std::vector<int> ReadComponentIds(const JsonNode& list);
 void ReadFamilyTable(const JsonNode& list, ProMdlObject& model);
+
+enum class IdCheck { AboveZero, AboveZeroAndUnique };
+
+// A list of model items of one kind, each read with `keys` and given
+// `itemType`, with an "id" above 0 (and, where asked, unlike the ids before
+// it); `what` names the kind in errors ("feature").
+template <typename Item, size_t N>
+std::vector<Item> ReadItems(const JsonNode& list, const KeyReader<Item> (&keys)[N], int itemType, const char* what,
+                            IdCheck ids)
+{
+    std::vector<Item> items;
+    for (size_t i = 0; i < list.Size(); ++i) {
+        JsonNode entry = list.At(i);
+        Item item;
+        item.type = itemType;
+        ReadKeys(entry, keys, item);
+        if (item.id <= 0) {
+            entry.Fail(std::string("a ") + what + " needs an \"id\" above 0");
+        }
+        bool seen = ids == IdCheck::AboveZeroAndUnique &&
+                    std::any_of(items.begin(), items.end(), [&](const Item& earlier) { return earlier.id == item.id; });
+        if (seen) {
+            entry.Fail(std::string("two ") + what + "s have the same id");
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
 
 }  // namespace standin

@@ -25,39 +25,18 @@ constexpr KeyReader<SimprepData> kSimprepKeys[] = {
     {"model", [](const JsonNode& v, SimprepData& s) { s.modelFile = v.String(); }},
 };
 
-// Items of one kind with ids above 0, each id once.
-template <typename Item, size_t N>
-std::vector<Item> ReadItems(const JsonNode& list, const KeyReader<Item> (&keys)[N], int itemType, const char* what)
-{
-    std::vector<Item> items;
-    for (size_t i = 0; i < list.Size(); ++i) {
-        JsonNode entry = list.At(i);
-        Item item;
-        item.type = itemType;
-        ReadKeys(entry, keys, item);
-        if (item.id <= 0) {
-            entry.Fail(std::string("a ") + what + " needs an \"id\" above 0");
-        }
-        for (const Item& earlier : items) {
-            if (earlier.id == item.id) {
-                entry.Fail(std::string("two ") + what + "s have the same id");
-            }
-        }
-        items.push_back(std::move(item));
-    }
-    return items;
-}
-
 }  // namespace
 
 void ReadCombinedStates(const JsonNode& list, ProMdlObject& model)
 {
-    model.combinedStates = ReadItems(list, kCombinedStateKeys, ITEM_TYPE_COMBINED_STATE, "combined state");
+    model.combinedStates = ReadItems(list, kCombinedStateKeys, ITEM_TYPE_COMBINED_STATE, "combined state",
+                                     IdCheck::AboveZeroAndUnique);
 }
 
 void ReadSimplifiedReps(const JsonNode& list, ProMdlObject& model)
 {
-    model.simplifiedReps = ReadItems(list, kSimprepKeys, ITEM_TYPE_SIMPREP, "simplified representation");
+    model.simplifiedReps = ReadItems(list, kSimprepKeys, ITEM_TYPE_SIMPREP, "simplified representation",
+                                     IdCheck::AboveZeroAndUnique);
 }
 
 void ReadDefaultEnvelopeRep(const JsonNode& value, ProMdlObject& model)

@@ -63,16 +63,7 @@ TessellationData ReadTessellation(const JsonNode& object)
 
 void ReadSurfaces(const JsonNode& list, ProMdlObject& model)
 {
-    for (size_t i = 0; i < list.Size(); ++i) {
-        JsonNode entry = list.At(i);
-        SurfaceData surface;
-        surface.type = ITEM_TYPE_SURFACE;
-        ReadKeys(entry, kSurfaceKeys, surface);
-        if (surface.id <= 0) {
-            entry.Fail("a surface needs an \"id\" above 0");
-        }
-        model.surfaces.push_back(std::move(surface));
-    }
+    model.surfaces = ReadItems(list, kSurfaceKeys, ITEM_TYPE_SURFACE, "surface", IdCheck::AboveZero);
 }
 
 }  // namespace standin

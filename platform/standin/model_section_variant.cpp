@@ -8,15 +8,19 @@ namespace {
 
 constexpr KeyReader<PathData> kPathKeys[] = {
     {"root", [](const JsonNode& v, PathData& p) { p.rootFile = v.String(); }},
-    {"componentIds",
-     [](const JsonNode& v, PathData& p) {
-         for (size_t i = 0; i < v.Size(); ++i) {
-             p.componentIds.push_back(v.At(i).Int());
-         }
-     }},
+    {"componentIds", [](const JsonNode& v, PathData& p) { p.componentIds = ReadComponentIds(v); }},
 };
 
 }  // namespace
+
+std::vector<int> ReadComponentIds(const JsonNode& list)
+{
+    std::vector<int> ids;
+    for (size_t i = 0; i < list.Size(); ++i) {
+        ids.push_back(list.At(i).Int());
+    }
+    return ids;
+}
 
 PathData ReadPath(const JsonNode& object)
 {

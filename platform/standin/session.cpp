@@ -46,8 +46,7 @@ constexpr KeyReader<SessionSettings> kSettingsKeys[] = {
 SessionSettings ReadSettingsFile(const std::string& file)
 {
     SessionSettings settings;
-    nlohmann::json document = ParseJsonFile(file);
-    ReadKeys(JsonNode(document, ""), kSettingsKeys, settings);
+    ReadFileKeys(file, kSettingsKeys, settings);
     return settings;
 }
 

@@ -8,11 +8,7 @@
 
 int WstringLength(const ProWchar* text, int limit)
 {
-    int length = 0;
-    while (text != nullptr && length < limit && text[length] != 0) {
-        ++length;
-    }
-    return length;
+    return static_cast<int>(standin::WideInBuffer(text, limit).size());
 }
 
 ProWchar* WstringFromString(ProWchar* buffer, int capacity, const char* text)

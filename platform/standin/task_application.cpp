@@ -100,8 +100,7 @@ TaskApplication ReadTaskApplication(const std::filesystem::path& file)
     application.descriptionFile = file;
     application.logFolder = file.parent_path();
     application.log = "Windchill connector task application started\n";
-    nlohmann::json document = ParseJsonFile(file.string());
-    ReadKeys(JsonNode(document, ""), kApplicationKeys, application);
+    ReadFileKeys(file.string(), kApplicationKeys, application);
     return application;
 }
 

@@ -111,4 +111,13 @@ void CopyWide(std::u16string_view text, char16_t* buffer, int capacity)
     buffer[length] = 0;
 }
 
+std::u16string_view WideInBuffer(const char16_t* buffer, int capacity)
+{
+    size_t length = 0;
+    while (buffer != nullptr && static_cast<int>(length) < capacity && buffer[length] != 0) {
+        ++length;
+    }
+    return std::u16string_view(buffer, length);
+}
+
 }  // namespace standin

@@ -17,4 +17,8 @@ std::u16string Utf8ToUtf16(std::string_view text);
 // surrogate pair) and always terminated.
 void CopyWide(std::u16string_view text, char16_t* buffer, int capacity);
 
+// The text a buffer of `capacity` characters holds: up to its terminator, or
+// all of the buffer when it has none. A null buffer holds the empty text.
+std::u16string_view WideInBuffer(const char16_t* buffer, int capacity);
+
 }  // namespace standin

@@ -21,7 +21,6 @@ namespace standin {
 struct RegisteredServer {
     std::filesystem::path folder;
     std::u16string workspace;
-    std::string user;
 };
 
 struct WindchillState {

@@ -28,13 +28,7 @@ Window* FindWindow(HWND handle)
 
 Window* FindChild(const Window& dialog, int controlId)
 {
-    for (HWND child : dialog.children) {
-        Window* control = FindWindow(child);
-        if (control != nullptr && control->controlId == controlId) {
-            return control;
-        }
-    }
-    return nullptr;
+    return FirstChild(dialog, [controlId](const Window& control) { return control.controlId == controlId; });
 }
 
 const char* IconPicture(HICON icon)
@@ -94,6 +88,14 @@ LRESULT Notify(HWND control, WORD code)
                         reinterpret_cast<LPARAM>(control));
 }
 
+// What the Cancel button does, also in a dialog without one.
+void Cancel(const Window& dialog)
+{
+    Window* cancel = standin::FindChild(dialog, IDCANCEL);
+    SendMessageA(dialog.handle, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(cancel != nullptr ? cancel->handle : nullptr));
+}
+
 LRESULT DialogWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
 {
     Window* dialog = FindWindow(handle);
@@ -117,13 +119,10 @@ LRESULT DialogWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam
             SendMessageA(handle, WM_CLOSE, 0, 0);
         }
         return 0;
-    case WM_CLOSE: {
+    case WM_CLOSE:
         // A dialog that does not handle the close box is cancelled.
-        Window* cancel = standin::FindChild(*dialog, IDCANCEL);
-        SendMessageA(handle, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(cancel != nullptr ? cancel->handle : nullptr));
+        Cancel(*dialog);
         return 0;
-    }
     default:
         return 0;
     }
@@ -202,15 +201,11 @@ bool BelongsTo(const Window& dialog, HWND handle)
     return window != nullptr && (window == &dialog || window->parent == dialog.handle);
 }
 
-HWND DefaultButton(const Window& dialog)
+Window* DefaultButton(const Window& dialog)
 {
-    for (HWND child : dialog.children) {
-        Window* control = FindWindow(child);
-        if (control != nullptr && control->kind == WindowKind::Button && (control->style & 0xF) == BS_DEFPUSHBUTTON) {
-            return child;
-        }
-    }
-    return nullptr;
+    return standin::FirstChild(dialog, [](const Window& control) {
+        return control.kind == WindowKind::Button && (control.style & 0xF) == BS_DEFPUSHBUTTON;
+    });
 }
 
 Window* CreateControl(Window& dialog, const DialogControlTemplate& control)
@@ -247,13 +242,8 @@ const DialogTemplate* FindDialogTemplate(HINSTANCE instance, const char* name)
 
 HWND FirstTabStop(const Window& dialog)
 {
-    for (HWND child : dialog.children) {
-        Window* control = FindWindow(child);
-        if (control != nullptr && (control->style & WS_TABSTOP) != 0) {
-            return child;
-        }
-    }
-    return nullptr;
+    Window* control = standin::FirstChild(dialog, [](const Window& c) { return (c.style & WS_TABSTOP) != 0; });
+    return control != nullptr ? control->handle : nullptr;
 }
 
 void Forget(Window& window)
@@ -379,16 +369,14 @@ BOOL IsDialogMessageA(HWND dialog, MSG* message)
         return FALSE;
     }
     if (message->message == WM_KEYDOWN && message->wParam == VK_RETURN) {
-        HWND button = DefaultButton(*owner);
-        Window* control = FindWindow(button);
-        WORD id = control != nullptr ? static_cast<WORD>(control->controlId) : static_cast<WORD>(IDOK);
-        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        Window* button = DefaultButton(*owner);
+        WORD id = button != nullptr ? static_cast<WORD>(button->controlId) : static_cast<WORD>(IDOK);
+        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button != nullptr ? button->handle : nullptr));
         return TRUE;
     }
     if (message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE) {
-        Window* cancel = standin::FindChild(*owner, IDCANCEL);
-        SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(cancel != nullptr ? cancel->handle : nullptr));
+        Cancel(*owner);
         return TRUE;
     }
     DispatchMessageA(message);

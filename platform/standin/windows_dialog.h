@@ -45,6 +45,20 @@ WindowManager& Windows();
 
 // The live window of that handle, or null.
 Window* FindWindow(HWND handle);
+
+// The dialog's first live control that `wanted` accepts, or null.
+template <typename Wanted>
+Window* FirstChild(const Window& dialog, Wanted wanted)
+{
+    for (HWND child : dialog.children) {
+        Window* control = FindWindow(child);
+        if (control != nullptr && wanted(*control)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
 Window* FindChild(const Window& dialog, int controlId);
 
 // The entry of the program's icon resources behind an icon handle, or null.
