@@ -6,6 +6,8 @@
 #include "ProToolkit.h"
 #include "session.h"
 #include "support/temp_folder.h"
+#include "support/run_records.h"
+#include "support/translation_run.h"
 #include "windows.h"
 
 namespace {
@@ -185,6 +187,29 @@ TEST(StandinArrays, ExpandableArrayGrowsAndIsFreed)
     EXPECT_EQ(ProArrayFree(&array), PRO_TK_NO_ERROR);
     EXPECT_EQ(array, nullptr);
     EXPECT_NE(ProArraySizeGet(nullptr, &size), PRO_TK_NO_ERROR);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StandinSettings, AMisspeltSettingsFileStopsTheRunWithItsReason)
+{
+    struct Case {
+        const char* settings;
+        const char* reason;
+    } cases[] = {
+        {R"({"faults": [{"call": "ProMdlDisplay", "statu": -4}]})", "at /faults/0/statu: unknown key"},
+        {R"({"faults": [{"call": "ProMdlDisplay", "status": -4, "nth": 0}]})", "an nth of 1 or more"},
+        {R"({"relase": 40})", "at /relase: unknown key"},
+    };
+    for (const auto& c : cases) {
+        TranslationRun run;
+        run.SessionSettings(c.settings);
+        auto result = run.Run(Arguments());
+        EXPECT_EQ(result.exitCode, 70) << c.settings;
+        EXPECT_NE(result.translatorErrors.find(c.reason), std::string::npos) << result.translatorErrors;
+    }
 }
 
 }  // namespace

@@ -10,18 +10,20 @@
 namespace standin {
 namespace {
 
+constexpr KeyReader<Fault> kFaultKeys[] = {
+    {"call", [](const JsonNode& v, Fault& f) { f.call = v.String(); }},
+    {"status", [](const JsonNode& v, Fault& f) { f.status = v.Int(); }},
+    {"nth", [](const JsonNode& v, Fault& f) { f.nth = v.Int(); }},
+};
+
 void ReadFaults(const JsonNode& list, SessionSettings& settings)
 {
     for (size_t i = 0; i < list.Size(); ++i) {
         JsonNode entry = list.At(i);
         Fault fault;
-        fault.call = entry.At("call").String();
-        fault.status = entry.At("status").Int();
-        if (entry.Has("nth")) {
-            fault.nth = entry.At("nth").Int();
-        }
-        if (fault.status == 0 || fault.nth < 0) {
-            entry.Fail("a fault needs a non-zero status and an nth of 1 or more");
+        ReadKeys(entry, kFaultKeys, fault);
+        if (fault.call.empty() || fault.status == 0 || (entry.Has("nth") && fault.nth < 1)) {
+            entry.Fail("a fault needs a call, a non-zero status and, if given, an nth of 1 or more");
         }
         settings.faults.push_back(fault);
     }
