@@ -12,6 +12,7 @@
 
 #include "ProSolid.h"
 #include "ProTypes.h"
+#include "text_helpers.h"
 
 struct VisitContext {
     std::exception_ptr failure;
@@ -62,4 +63,23 @@ inline void RethrowVisitFailure(const VisitContext& context)
     if (context.failure) {
         std::rethrow_exception(context.failure);
     }
+}
+
+// Visits every feature of `model` with `action`, without a filter.
+// `afterVisit` runs as soon as the visit returns, before a kept exception is
+// rethrown and before the status goes to CheckCommError.
+template <typename AfterVisit>
+ProError VisitAllFeatures(ProMdl model, ProFeatureVisitAction action, AfterVisit&& afterVisit)
+{
+    VisitContext visit;
+    ProError status = ProSolidFeatVisit(model, action, nullptr, AppDataOf(visit));
+    afterVisit();
+    RethrowVisitFailure(visit);
+    CheckCommError(status, "ProSolidFeatVisit");
+    return status;
+}
+
+inline ProError VisitAllFeatures(ProMdl model, ProFeatureVisitAction action)
+{
+    return VisitAllFeatures(model, action, [] {});
 }
