@@ -1,13 +1,12 @@
 #include "family_instance.h"
 
-#include <exception>
 #include <string>
-#include <utility>
 
 #include "family_instance_dialog.h"
 #include "log_channel.h"
 #include "text_helpers.h"
 #include "translation_options.h"
+#include "visit_guard.h"
 
 std::vector<ProFaminstance> familyInstances;
 
@@ -17,9 +16,6 @@ constexpr const char* kGenericName = "The generic";
 constexpr const char* kNoInstancesName = "N/A";
 constexpr const char* kNotFoundSuffix = " (Not found)";
 constexpr int kCancelled = -2;
-
-// What escaped the visit's action, to be raised again once the visit is over.
-std::exception_ptr visitFailure;
 
 // Collects the generic's instances afresh. A table that cannot be had leaves
 // no instances: what it would hold is unknown.
@@ -47,26 +43,20 @@ ProMdl RetrieveInstance(ProFaminstance& instance, ProMdl generic)
 
 }  // namespace
 
-ProError AddFamilyInstance(ProFaminstance* instance, ProError /*filterStatus*/, ProAppData /*data*/)
+ProError AddFamilyInstance(ProFaminstance* instance, ProError /*filterStatus*/, ProAppData data)
 {
-    // Nothing may unwind through the toolkit's visit.
-    try {
+    return GuardBody(VisitDataOf<VisitContext>(data), PRO_TK_GENERAL_ERROR, [&] {
         familyInstances.push_back(*instance);
-    } catch (...) {
-        visitFailure = std::current_exception();
-        return PRO_TK_GENERAL_ERROR;
-    }
-    return PRO_TK_NO_ERROR;
+        return PRO_TK_NO_ERROR;
+    });
 }
 
 ProError CollectFamilyInstances(ProFamtable* table)
 {
     familyInstances.clear();
-    visitFailure = nullptr;
-    ProError status = ProFamtableInstanceVisit(table, AddFamilyInstance, nullptr, nullptr);
-    if (std::exception_ptr failure = std::exchange(visitFailure, nullptr)) {
-        std::rethrow_exception(failure);
-    }
+    VisitContext visit;
+    ProError status = ProFamtableInstanceVisit(table, AddFamilyInstance, nullptr, AppDataOf(visit));
+    RethrowVisitFailure(visit);
     CheckCommError(status, "ProFamtableInstanceVisit");
     return status;
 }

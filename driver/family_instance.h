@@ -21,5 +21,6 @@ int UserSelectFamilyTableInstance(ProMdl generic, ProMdl* chosen);
 // Refills familyInstances from the table; gives the visit's status.
 ProError CollectFamilyInstances(ProFamtable* table);
 
-// The visit's action: keeps a copy of the instance and goes on.
+// The visit's action: keeps a copy of the instance and goes on. Its data is
+// the visit's VisitContext.
 ProError AddFamilyInstance(ProFaminstance* instance, ProError filterStatus, ProAppData data);

@@ -14,6 +14,14 @@ void WritePipe(std::string_view bytes)
     WriteFile(LogPipe, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
+// One write, so that a line never reaches the reader in pieces.
+void WriteLine(std::string_view text)
+{
+    std::string line(text);
+    line += '\n';
+    WritePipe(line);
+}
+
 }  // namespace
 
 void OpenLogPipe(const std::string& name)
@@ -35,18 +43,14 @@ void Log(LogLevel level, std::string_view text)
     if (LogPipe == INVALID_HANDLE_VALUE) {
         return;
     }
-    WritePipe(std::to_string(level) + "\n");
-    std::string line(text);
-    line += '\n';
-    WritePipe(line);
+    WriteLine(std::to_string(level));
+    WriteLine(text);
 }
 
 LogScope::LogScope(std::string_view name)
 {
     WritePipe("scope\n");
-    std::string line(name);
-    line += '\n';
-    WritePipe(line);
+    WriteLine(name);
 }
 
 LogScope::~LogScope()

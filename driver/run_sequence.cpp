@@ -18,6 +18,7 @@
 #include "translation_options.h"
 #include "traverse_model.h"
 #include "windchill_import.h"
+#include "windchill_support.h"
 #include "windows.h"
 
 namespace {
@@ -86,17 +87,16 @@ void SetYesOptions()
 
 int ImportFromWindchill(const ProPath& inputPath, ProMdl& model)
 {
-    const char* credentials = std::getenv(kCredentialsInputFileEnvName);
-    const char* connector = std::getenv("VELKOR_NIMBUS_WC_CONNECTOR");
+    // The environment as IsWindchillImport read it, just before.
     LogInfo("Import from Windchill\nVELKOR_WC_CONNECTION_INPUT_FILE_ENV_NAME : {}\n"
             "VELKOR_NIMBUS_WC_CONNECTOR env variable: {}",
-            StringOrNull(credentials), StringOrNull(connector));
+            ValueOrNull(credentialsInputFile), ValueOrNull(connectorPath));
     int status = PRO_TK_GENERAL_ERROR;
-    if (credentials != nullptr) {
+    if (credentialsInputFile) {
         LogInfo("Windchill login credentials input file environment varibale set\n"
                 "Translator will directly import model from workspace");
         status = ImportWithCredentials(inputPath, &model);
-    } else if (connector != nullptr) {
+    } else if (connectorPath) {
         LogInfo("Windchill Connector path for Jlink application is set\n"
                 "Translator will import model from workspace via Jlink application");
         status = ImportWithJlinkTask(inputPath, &model);

@@ -278,6 +278,8 @@ TEST_F(ProductWalk, ACommErrorInsideTheWalkEndsItInOrder)
     EXPECT_THAT(std::vector<std::string>(error + 1, records.end()), ElementsAre("endScope", "endScope"));
     EXPECT_TRUE(HasRun(records, {"scope", "Visiting Children of: SUB_IN_MM", "4"}));
     EXPECT_EQ(std::count(records.begin(), records.end(), "scope"), std::count(records.begin(), records.end(), "endScope"));
+    // The inch assembly's scale is back although the millimetre subtree ended early.
+    EXPECT_DOUBLE_EQ(metresPerModelUnit, 0.0254);
 }
 
 TEST_F(ProductWalk, ACommErrorOfTheVisitItselfEndsTheWalk)
@@ -290,6 +292,7 @@ TEST_F(ProductWalk, ACommErrorOfTheVisitItselfEndsTheWalk)
                                  "Comm error status= from ProSolidFeatVisit -11", "endScope", "endScope"}));
     EXPECT_EQ(records.back(), "endScope");
     EXPECT_FALSE(HasRun(records, {"scope", "Visiting Feature: LEAF_AFTER (of type COMPONENT)"}));
+    EXPECT_DOUBLE_EQ(metresPerModelUnit, 0.0254);
 }
 
 }  // namespace

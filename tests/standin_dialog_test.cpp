@@ -173,7 +173,8 @@ TEST_F(StandinDialogTest, ListBoxKeepsEntriesInOrderAndRefusesBadSelections)
     EXPECT_EQ(send(LB_SETCURSEL, 0), 0);
     EXPECT_EQ(send(LB_SETCURSEL, static_cast<WPARAM>(-1)), LB_ERR);
     EXPECT_EQ(send(LB_GETCURSEL, 0), LB_ERR);
-    EXPECT_TRUE(received.size() == 1);  // setting the selection notifies nobody
+    // Only the creation reached the procedure: setting the selection notifies nobody.
+    EXPECT_EQ(received, (std::vector<Received>{{WM_INITDIALOG, 0, 0}}));
 }
 
 }  // namespace

@@ -98,11 +98,7 @@ ProError UnhideComponentFeature(ProFeature* feature, ProError, ProAppData data)
 
 ProError UnhideComponentFeatures(ProMdl model)
 {
-    VisitContext visit;
-    ProError status = ProSolidFeatVisit(model, UnhideComponentFeature, nullptr, AppDataOf(visit));
-    RethrowVisitFailure(visit);
-    CheckCommError(status, "ProSolidFeatVisit");
-    return status;
+    return VisitAllFeatures(model, UnhideComponentFeature);
 }
 
 void DescribeAssemblyOccurrences(ProMdl model)

@@ -46,9 +46,7 @@ const char* BoolText(int flag) { return flag != 0 ? "true" : "false"; }
 
 std::string FormatFixed(double value, int decimals)
 {
-    fmt::memory_buffer text;
-    fmt::format_to(std::back_inserter(text), "{:1.{}f}", value, decimals);
-    return fmt::to_string(text);
+    return fmt::format("{:1.{}f}", value, decimals);
 }
 
 std::string FormatFixed6(double value) { return FormatFixed(value, 6); }

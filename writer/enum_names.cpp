@@ -1,6 +1,6 @@
 #include "enum_names.h"
 
-#include <fmt/format.h>
+#include "attribute_format.h"
 
 namespace {
 
@@ -209,5 +209,5 @@ const char* SimprepTypeName(int value) { return Lookup(kSimprepTypes, value, "un
 std::string ModelitemTypeName(int value)
 {
     const char* name = Lookup(kModelitemTypes, value, nullptr);
-    return name != nullptr ? std::string(name) : fmt::format("{}", value);
+    return name != nullptr ? std::string(name) : IntText(value);
 }

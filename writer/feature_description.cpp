@@ -72,9 +72,5 @@ ProError DescribeFeatures(ProMdl model)
 {
     ElementScope features("SolidFeatures");
     LogScope scope("Describe features");
-    VisitContext visit;
-    ProError status = ProSolidFeatVisit(model, DescribeFeature, nullptr, AppDataOf(visit));
-    RethrowVisitFailure(visit);
-    CheckCommError(status, "ProSolidFeatVisit");
-    return status;
+    return VisitAllFeatures(model, DescribeFeature);
 }

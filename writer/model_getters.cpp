@@ -8,6 +8,7 @@
 #include "ProMdlData.h"
 #include "ProModelitem.h"
 #include "ProVariantfeat.h"
+#include "attribute_format.h"
 #include "enum_names.h"
 #include "text_helpers.h"
 #include "writer_state.h"
@@ -48,7 +49,7 @@ std::string GetModelId(ProMdl model)
     if (ProMdlIdGet(model, &id) != PRO_TK_NO_ERROR) {
         id = -1;
     }
-    return fmt::format("{}", id);
+    return IntText(id);
 }
 
 std::string GetModelName(ProMdl model)

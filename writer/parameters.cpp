@@ -9,6 +9,7 @@
 #include "attribute_format.h"
 #include "element_scope.h"
 #include "enum_names.h"
+#include "model_item.h"
 #include "text_helpers.h"
 #include "writer_state.h"
 
@@ -83,11 +84,8 @@ int DescribeModelParameters(ProMdl model)
 {
     ElementScope parameters("Parameters");
     commonNameParameterSeen = false;
-    ProModelitem item = {};
-    ProError status = ProMdlToModelitem(model, &item);
-    CheckCommError(status, "ProMdlToModelitem");
-    if (status == PRO_TK_NO_ERROR) {
-        CheckCommError(VisitParameters(item), "ProParameterVisit");
+    if (auto item = CheckedModelitem(model)) {
+        CheckCommError(VisitParameters(*item), "ProParameterVisit");
     }
     AddCommonNameParameter(model);
     return 0;

@@ -40,19 +40,6 @@ void AddOnce(std::vector<ProMdl>& models, ProMdl model)
     }
 }
 
-// The walk over the features of `model`; a kept exception is rethrown only
-// after `afterVisit` has run.
-template <typename AfterVisit>
-ProError WalkFeatures(ProMdl model, AfterVisit&& afterVisit)
-{
-    VisitContext walk;
-    ProError status = ProSolidFeatVisit(model, VisitProductFeature, nullptr, AppDataOf(walk));
-    afterVisit();
-    RethrowVisitFailure(walk);
-    CheckCommError(status, "ProSolidFeatVisit");
-    return status;
-}
-
 void WriteModelItemOf(ProMdl model)
 {
     if (auto item = CheckedModelitem(model)) {
@@ -97,7 +84,7 @@ void DescribeComponentModel(const ProAsmcomp& feature, ProMdl component)
     }
     double containingScale = WriteUnits(component);
     LogScope scope("Visiting Children of: " + GetModelitemName(feature));
-    WalkFeatures(component, [&] { metresPerModelUnit = containingScale; });
+    VisitAllFeatures(component, VisitProductFeature, [&] { metresPerModelUnit = containingScale; });
 }
 
 // Components that are neither active nor waiting for regeneration, and
@@ -193,5 +180,5 @@ void DescribeProduct(ProMdl model)
     ElementScope topComponent("ProductComponent");
     WriteModelItemOf(model);
     WriteUnits(model);  // the top model's scale stays in force
-    WalkFeatures(model, [] {});
+    VisitAllFeatures(model, VisitProductFeature);
 }

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 #include <tinyxml.h>
 
-#include <cstdio>
-
 #include "append_attribute.h"
 #include "element_scope.h"
 #include "stack_format.h"
@@ -34,8 +32,8 @@ void WriteTriangleAttributes(int count, const ProTriangle* facets)
     char name[16];   // "tri" and up to eleven characters of an int
     char value[36];  // three ints of up to eleven characters, two blanks
     for (int i = 0; i < count; ++i) {
-        std::snprintf(name, sizeof name, "tri%d", i);
-        std::snprintf(value, sizeof value, "%d %d %d", facets[i][0], facets[i][1], facets[i][2]);
+        FormatInto(name, "tri{}", i);
+        FormatInto(value, "{} {} {}", facets[i][0], facets[i][1], facets[i][2]);
         AppendAttribute(currentParent, name, value);
     }
 }

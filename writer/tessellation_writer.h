@@ -10,7 +10,7 @@
 void WritePointListElement(const char* elementName, int count, const ProPoint3d* points, double scale);
 
 // On currentParent: "tri0", "tri1", ... holding each facet's three vertex
-// indices as "%d %d %d".
+// indices in decimal, blank-separated.
 void WriteTriangleAttributes(int count, const ProTriangle* facets);
 
 // On currentParent: "numVertices", the children "Points" (in metres) and

@@ -44,10 +44,10 @@ bool TraverseModel(ProMdl model, const std::string& xmlPath, bool& saved)
     pmi->SetAttribute("creoInstallVersionCode", creoInstallVersionCode);
 
     DescribeProduct(model);
+    if (!describedModels.empty()) {
+        topModel = describedModels.front();
+    }
     for (size_t i = 0; i < describedModels.size(); ++i) {
-        if (i == 0) {
-            topModel = describedModels.front();
-        }
         TraverseComponent(describedModels[i], i == 0);
     }
     DescribeAssemblyOccurrences(model);

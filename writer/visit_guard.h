@@ -12,6 +12,7 @@
 
 #include "ProSolid.h"
 #include "ProTypes.h"
+#include "text_helpers.h"
 
 struct VisitContext {
     std::exception_ptr failure;
@@ -27,34 +28,34 @@ Data& VisitDataOf(ProAppData data)
     return static_cast<Data&>(*static_cast<VisitContext*>(data));
 }
 
-// Runs an action's body; an exception ends the visit with PRO_TK_COMM_ERROR.
+// Runs a body; after the first exception, returns `stopStatus` without
+// running any further body.
 template <typename Body>
-ProError GuardAction(VisitContext& context, Body&& body) noexcept
+ProError GuardBody(VisitContext& context, ProError stopStatus, Body&& body) noexcept
 {
     if (context.failure) {
-        return PRO_TK_COMM_ERROR;
+        return stopStatus;
     }
     try {
         return std::forward<Body>(body)();
     } catch (...) {
         context.failure = std::current_exception();
-        return PRO_TK_COMM_ERROR;
+        return stopStatus;
     }
+}
+
+// Runs an action's body; an exception ends the visit with PRO_TK_COMM_ERROR.
+template <typename Body>
+ProError GuardAction(VisitContext& context, Body&& body) noexcept
+{
+    return GuardBody(context, PRO_TK_COMM_ERROR, std::forward<Body>(body));
 }
 
 // Runs a filter's body; an exception skips the item and every later one.
 template <typename Body>
 ProError GuardFilter(VisitContext& context, Body&& body) noexcept
 {
-    if (context.failure) {
-        return PRO_TK_CONTINUE;
-    }
-    try {
-        return std::forward<Body>(body)();
-    } catch (...) {
-        context.failure = std::current_exception();
-        return PRO_TK_CONTINUE;
-    }
+    return GuardBody(context, PRO_TK_CONTINUE, std::forward<Body>(body));
 }
 
 inline void RethrowVisitFailure(const VisitContext& context)
@@ -62,4 +63,23 @@ inline void RethrowVisitFailure(const VisitContext& context)
     if (context.failure) {
         std::rethrow_exception(context.failure);
     }
+}
+
+// Visits every feature of `model` with `action`, without a filter.
+// `afterVisit` runs as soon as the visit returns, before a kept exception is
+// rethrown and before the status goes to CheckCommError.
+template <typename AfterVisit>
+ProError VisitAllFeatures(ProMdl model, ProFeatureVisitAction action, AfterVisit&& afterVisit)
+{
+    VisitContext visit;
+    ProError status = ProSolidFeatVisit(model, action, nullptr, AppDataOf(visit));
+    afterVisit();
+    RethrowVisitFailure(visit);
+    CheckCommError(status, "ProSolidFeatVisit");
+    return status;
+}
+
+inline ProError VisitAllFeatures(ProMdl model, ProFeatureVisitAction action)
+{
+    return VisitAllFeatures(model, action, [] {});
 }
