@@ -150,13 +150,16 @@ TEST_F(ComponentDescription, APartAloneWithEveryLevelNone)
     EXPECT_TRUE(isTopComponent);
     EXPECT_EQ(Indented(Written("Component")), R"(<Component name="shown" id="71" type="PART" ownerName="shown" ownerId="71" ownerType="PART" massUnitName="kg" lengthUnitName="mm">
   <ComponentColor r="1.000000" g="1.000000" b="1.000000" />
+  <SimpReps />
   <SolidFeatures>
     <Feature name="RIGHT" id="1" type="FEATURE" ownerName="shown" ownerId="71" ownerType="PART" featureType="DATUM PLANE" featureSubType="" publicVisible="true" featStatus="PRO_FEAT_ACTIVE" />
   </SolidFeatures>
 </Component>
 )");
     EXPECT_THAT(Records(), ElementsAre("scope", "Traversing component: shown", "1", "Got tessellations", "scope",
-                                       "Describe features", "endScope", "endScope"));
+                                       "Describe features", "endScope", "1", "Tessellating Wire Harness", "3",
+                                       "ProHarnessTessellationGet returned != PRO_TK_NO_ERROR. Status: -4", "1",
+                                       "Tessellating Cables", "endScope"));
 }
 
 TEST_F(ComponentDescription, AnUnplacedModelGetsItsIdentityAndParametersOnly)

@@ -4,11 +4,8 @@
 
 #include "ProTypes.h"
 
-// "SimpReps" of a part; true when its mesh already took in the quilts.
-bool WriteSimpReps(ProMdl part, bool isTopModel);
 ProError DescribeSupplementalGeometry(ProMdl model);
 void DescribeLayers(ProMdl model);
-ProError WriteQuilts(ProMdl model);
 ProError WriteCombinedStates(ProMdl topModel);
 ProError WriteSetDatumTags(ProMdl model);
 ProError WriteGtols(ProMdl model);
@@ -17,4 +14,7 @@ ProError WriteDimensions(ProMdl model);
 ProError WriteNotes(ProMdl model);
 ProError WriteSymbolInstances(ProMdl model);
 void WriteVariantFeatureItems(ProMdl model);
-ProError WriteHarnessMeshes(ProMdl model);
+
+// The combined-state road of "SimpReps": one "SimpRep" per simplified
+// representation the top part's combined states refer to.
+void WriteCombinedStateSimpReps(ProMdl part);

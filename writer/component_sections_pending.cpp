@@ -2,13 +2,9 @@
 // function out of this file.
 #include "component_sections.h"
 
-bool WriteSimpReps(ProMdl, bool) { return false; }
-
 ProError DescribeSupplementalGeometry(ProMdl) { return PRO_TK_NO_ERROR; }
 
 void DescribeLayers(ProMdl) {}
-
-ProError WriteQuilts(ProMdl) { return PRO_TK_NO_ERROR; }
 
 ProError WriteCombinedStates(ProMdl) { return PRO_TK_NO_ERROR; }
 
@@ -26,4 +22,4 @@ ProError WriteSymbolInstances(ProMdl) { return PRO_TK_NO_ERROR; }
 
 void WriteVariantFeatureItems(ProMdl) {}
 
-ProError WriteHarnessMeshes(ProMdl) { return PRO_TK_NO_ERROR; }
+void WriteCombinedStateSimpReps(ProMdl) {}

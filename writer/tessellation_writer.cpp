@@ -38,22 +38,35 @@ void WriteTriangleAttributes(int count, const ProTriangle* facets)
     }
 }
 
+namespace {
+
+// Fills `list` from `getter`; no tessellation gives the empty list.
+template <typename Element, typename Getter>
+void FetchList(ProTessellation tessellation, Getter getter, ToolkitArray<Element>& list)
+{
+    if (tessellation != nullptr) {
+        list.Fill(getter(tessellation, list.Out()));
+    }
+}
+
+}  // namespace
+
 void WriteTessellation(ProTessellation tessellation)
 {
     {
         ToolkitArray<ProPoint3d> vertices;
-        vertices.Fill(ProTessellationVerticesGet(tessellation, vertices.Out()));
+        FetchList(tessellation, ProTessellationVerticesGet, vertices);
         int count = vertices.Size();
         currentParent->SetAttribute("numVertices", count);
         WritePointListElement("Points", count, vertices.Data(), metresPerModelUnit);
     }
     {
         ToolkitArray<ProVector> normals;
-        normals.Fill(ProTessellationNormalsGet(tessellation, normals.Out()));
+        FetchList(tessellation, ProTessellationNormalsGet, normals);
         WritePointListElement("Normals", normals.Size(), normals.Data(), 1.0);
     }
     ToolkitArray<ProTriangle> facets;
-    facets.Fill(ProTessellationFacetsGet(tessellation, facets.Out()));
+    FetchList(tessellation, ProTessellationFacetsGet, facets);
     int count = facets.Size();
     currentParent->SetAttribute("numTriangles", count);
     WriteTriangleAttributes(count, facets.Data());

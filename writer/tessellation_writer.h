@@ -15,5 +15,5 @@ void WriteTriangleAttributes(int count, const ProTriangle* facets);
 
 // On currentParent: "numVertices", the children "Points" (in metres) and
 // "Normals", "numTriangles" and the triangles. A list the session cannot
-// give counts as empty.
+// give counts as empty, and so does every list of no tessellation (null).
 void WriteTessellation(ProTessellation tessellation);

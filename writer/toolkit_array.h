@@ -39,6 +39,13 @@ public:
         return size;
     }
 
+    // ProArraySizeGet's own status, for callers that check it; 0 for no array.
+    ProError SizeGet(int* size) const
+    {
+        *size = 0;
+        return elements_ == nullptr ? PRO_TK_NO_ERROR : ProArraySizeGet(elements_, size);
+    }
+
     const Element* Data() const { return elements_; }
     const Element& operator[](int index) const { return elements_[index]; }
 

@@ -19,6 +19,43 @@ ProError ModelAppearance(ProMdl model, ProSurfaceAppearanceProps* props)
     return PRO_TK_NO_ERROR;
 }
 
+ProError Appearance(const std::array<double, 3>& color, ProSurfaceAppearanceProps* props)
+{
+    *props = {};
+    props->color = {color[0], color[1], color[2]};
+    return PRO_TK_NO_ERROR;
+}
+
+// Surfaces and cables carry their own appearance; a surface's may fail
+// with a status of its own.
+ProError ItemAppearance(const ProModelitem* item, ProSurfaceAppearanceProps* props)
+{
+    if (item->type == ITEM_TYPE_SURFACE) {
+        const SurfaceData* surface = standin::FindSurface(item->owner, item->id);
+        if (surface == nullptr) {
+            return PRO_TK_E_NOT_FOUND;
+        }
+        return surface->hasAppearance ? Appearance(surface->appearance, props) : surface->appearanceFailure;
+    }
+    const CableData* cable = item->type == ITEM_TYPE_CABLE ? standin::FindCable(item->owner, item->id) : nullptr;
+    if (cable == nullptr || !cable->hasAppearance) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    return Appearance(cable->appearance, props);
+}
+
+// What a surface or body shows in the model at the end of the path.
+ProError VisibleGeometryAppearance(ProMdl model, const ProAsmitem* item, ProSurfaceAppearanceProps* props)
+{
+    if (item->type == ITEM_TYPE_BODY) {
+        const BodyData* body = standin::FindBody(model, item->id);
+        return body != nullptr && body->hasAppearance ? Appearance(body->appearance, props) : PRO_TK_E_NOT_FOUND;
+    }
+    const SurfaceData* surface = standin::FindSurface(model, item->id);
+    return surface != nullptr && surface->hasVisibleAppearance ? Appearance(surface->visibleAppearance, props)
+                                                               : PRO_TK_E_NOT_FOUND;
+}
+
 }  // namespace
 
 ProError ProSurfaceSideAppearancepropsGet(const ProModelitem* item, int side, ProSurfaceAppearanceProps* props)
@@ -26,6 +63,9 @@ ProError ProSurfaceSideAppearancepropsGet(const ProModelitem* item, int side, Pr
     STANDIN_CALL("ProSurfaceSideAppearancepropsGet");
     if (item == nullptr || props == nullptr || (side != 0 && side != 1)) {
         return PRO_TK_BAD_INPUTS;
+    }
+    if (item->type == ITEM_TYPE_SURFACE || item->type == ITEM_TYPE_CABLE) {
+        return ItemAppearance(item, props);
     }
     if (!standin::IsModelItself(item->owner, item->type, item->id)) {
         return PRO_TK_E_NOT_FOUND;
@@ -44,6 +84,9 @@ ProError ProMdlVisibleSideAppearancepropsGet(const ProAsmitem* item, int side, P
     }
     ProMdl root = item->path.owner != nullptr ? item->path.owner : item->owner;
     const int* ids = item->path.componentIds;
+    if (item->type == ITEM_TYPE_SURFACE || item->type == ITEM_TYPE_BODY) {
+        return VisibleGeometryAppearance(standin::PathModel(root, ids, item->path.count), item, props);
+    }
     for (const auto& occurrence : root->occurrenceColors) {
         if (std::equal(occurrence.componentIds.begin(), occurrence.componentIds.end(), ids, ids + item->path.count)) {
             *props = {};

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ProCombstate.h"
+#include "ProGeomitem.h"
+#include "ProHarness.h"
 #include "ProTypes.h"
 
 // What every model item has: features, geometry, annotations, states.
@@ -22,6 +24,7 @@ struct ItemData {
 
 enum : int { ITEM_TYPE_FEATURE = PRO_FEATURE, ITEM_TYPE_SURFACE = PRO_SURFACE };
 enum : int { ITEM_TYPE_SIMPREP = PRO_SIMP_REP, ITEM_TYPE_COMBINED_STATE = PRO_COMBINED_STATE };
+enum : int { ITEM_TYPE_QUILT = PRO_QUILT, ITEM_TYPE_BODY = PRO_BODY, ITEM_TYPE_CABLE = PRO_CABLE };
 
 // A parameter and its value; which value counts depends on `type`.
 struct ParameterData {
@@ -63,6 +66,7 @@ struct CombinedStateData : ItemData {
 
 struct SimprepData : ItemData {
     int repType = 1;
+    bool isDefault = false;
     std::string modelFile;  // what retrieving the model in this representation gives; empty: the model itself
 };
 
@@ -87,8 +91,43 @@ struct TessellationData {
     std::vector<std::array<int, 3>> facets;
 };
 
-struct SurfaceData : ItemData {
+// An analytic surface that the session tessellates afresh from the chord
+// height and angle control it is handed. Lengths in model units, angles in
+// degrees.
+enum class ShapeKind { None, Rectangle, Cylinder, SpherePatch };
+
+struct ShapeData {
+    ShapeKind kind = ShapeKind::None;
+    std::array<double, 3> origin = {};  // the rectangle's corner, the cylinder's base centre, the sphere's centre
+    std::array<double, 3> u = {};       // the rectangle's two edges from its corner
+    std::array<double, 3> v = {};
+    double radius = 0.0;
+    double height = 0.0;          // the cylinder's, along z
+    double sweep = 360.0;         // around z, from the x axis
+    double latitudeFrom = -90.0;  // the sphere patch's band
+    double latitudeTo = 90.0;
+};
+
+// A mesh as a model file gives it: listed, or an analytic shape.
+struct MeshData {
     TessellationData tessellation;
+    ShapeData shape;
+};
+
+// What a surface handle of the toolkit points at; filled when handed out.
+struct ProSurfaceObject {
+    ProMdl owner = nullptr;
+    int id = 0;
+};
+
+struct SurfaceData : ItemData, MeshData {
+    bool hasAppearance = false;
+    std::array<double, 3> appearance = {};
+    int appearanceFailure = PRO_TK_E_NOT_FOUND;  // what reading a missing appearance gives
+    bool hasVisibleAppearance = false;           // the colour it shows in its model as the top model
+    std::array<double, 3> visibleAppearance = {};
+    int bodyId = 0;  // 0: the surface belongs to no body the session can tell
+    ProSurfaceObject handle;
 };
 
 // A component path as a model file names it: the root model's file beside
@@ -104,6 +143,35 @@ struct FamilyInstanceData {
     std::u16string name;
     std::string file;
     int failure = 0;
+};
+
+// What a quilt handle of the toolkit points at; filled when handed out.
+struct ProQuiltObject {
+    ProMdl owner = nullptr;
+    int id = 0;
+};
+
+struct QuiltData : ItemData {
+    bool inactive = false;
+    bool hasInactiveFlag = true;  // false: ProGeomitemIsInactive fails
+    bool backupGeometry = false;
+    std::vector<SurfaceData> surfaces;
+    ProQuiltObject handle;
+};
+
+struct BodyData {
+    int id = 0;
+    bool hasAppearance = false;
+    std::array<double, 3> appearance = {};
+};
+
+struct CableData : ItemData, MeshData {
+    int colorMethod = 0;
+    bool hasColor = false;  // false: ProCableColorGet fails
+    std::array<double, 3> color = {};
+    bool hasAppearance = false;
+    std::array<double, 3> appearance = {};
+    int tessellationFailure = 0;  // non-zero: ProCableTessellationGet fails with it
 };
 
 struct ProMdlObject {
@@ -135,4 +203,12 @@ struct ProMdlObject {
     int activeCombinedStateId = -1;
     int activeSimprepId = -1;
     bool exploded = false;
+
+    // Meshes: quilts, bodies and, for a harness, its cables.
+    std::vector<QuiltData> quilts;
+    std::vector<BodyData> bodies;
+    bool isHarness = false;  // a model with a "cables" key
+    std::vector<CableData> cables;
+    int harnessTessellationFailure = 0;
+    std::vector<std::string> harnessFiles;  // the assembly's harnesses, files beside it
 };

@@ -18,7 +18,28 @@ Item* FindById(std::vector<Item>& items, int id)
 
 FeatureData* FindFeature(ProMdl owner, int id) { return owner == nullptr ? nullptr : FindById(owner->features, id); }
 
-SurfaceData* FindSurface(ProMdl owner, int id) { return owner == nullptr ? nullptr : FindById(owner->surfaces, id); }
+// A quilt's surfaces are surfaces of the model too.
+SurfaceData* FindSurface(ProMdl owner, int id)
+{
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    if (SurfaceData* surface = FindById(owner->surfaces, id)) {
+        return surface;
+    }
+    for (auto& quilt : owner->quilts) {
+        if (SurfaceData* surface = FindById(quilt.surfaces, id)) {
+            return surface;
+        }
+    }
+    return nullptr;
+}
+
+QuiltData* FindQuilt(ProMdl owner, int id) { return owner == nullptr ? nullptr : FindById(owner->quilts, id); }
+
+BodyData* FindBody(ProMdl owner, int id) { return owner == nullptr ? nullptr : FindById(owner->bodies, id); }
+
+CableData* FindCable(ProMdl owner, int id) { return owner == nullptr ? nullptr : FindById(owner->cables, id); }
 
 SimprepData* FindSimprep(ProMdl owner, int id)
 {
@@ -56,6 +77,8 @@ ItemData* FindItem(ProMdl owner, int type, int id)
     case ITEM_TYPE_SURFACE: return FindSurface(owner, id);
     case ITEM_TYPE_SIMPREP: return FindSimprep(owner, id);
     case ITEM_TYPE_COMBINED_STATE: return FindCombinedState(owner, id);
+    case ITEM_TYPE_QUILT: return FindQuilt(owner, id);
+    case ITEM_TYPE_CABLE: return FindCable(owner, id);
     default: return nullptr;
     }
 }

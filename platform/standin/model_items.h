@@ -32,7 +32,12 @@ FeatureData* FindFeature(ProMdl owner, int id);
 // The feature a model item names, or null when it names none.
 FeatureData* FeatureOf(const ProModelitem* item);
 
+// Also the surfaces of the model's quilts.
 SurfaceData* FindSurface(ProMdl owner, int id);
+
+QuiltData* FindQuilt(ProMdl owner, int id);
+BodyData* FindBody(ProMdl owner, int id);
+CableData* FindCable(ProMdl owner, int id);
 
 SimprepData* FindSimprep(ProMdl owner, int id);
 

@@ -23,6 +23,11 @@ void ReadCombinedStates(const JsonNode& list, ProMdlObject& model);
 void ReadSimplifiedReps(const JsonNode& list, ProMdlObject& model);
 void ReadDefaultEnvelopeRep(const JsonNode& value, ProMdlObject& model);
 void ReadExploded(const JsonNode& value, ProMdlObject& model);
+void ReadQuilts(const JsonNode& list, ProMdlObject& model);
+void ReadBodies(const JsonNode& list, ProMdlObject& model);
+void ReadCables(const JsonNode& list, ProMdlObject& model);
+void ReadHarnessFiles(const JsonNode& list, ProMdlObject& model);
+void ReadHarnessTessellationFailure(const JsonNode& value, ProMdlObject& model);
 
 // [{"name": N, "type": T, "value": V, "unit": U, "readable": B}, ...]
 std::vector<ParameterData> ReadParameters(const JsonNode& list);
@@ -35,6 +40,12 @@ void ReadItemName(const JsonNode& value, ItemData& item);
 
 // {"vertices": [[x, y, z], ...], "normals": [...], "facets": [[i, j, k], ...]}
 TessellationData ReadTessellation(const JsonNode& object);
+
+// {"kind": "rectangle" | "cylinder" | "sphere", ...}: an analytic mesh.
+ShapeData ReadShape(const JsonNode& object);
+
+// A mesh comes from "tessellation" or from "shape", never both.
+void CheckMeshSource(const JsonNode& object);
 
 // {"root": FILE, "componentIds": [ID, ...]}, at most PRO_MAX_ASSEM_LEVEL ids.
 PathData ReadPath(const JsonNode& object);

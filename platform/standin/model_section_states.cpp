@@ -23,6 +23,7 @@ constexpr KeyReader<SimprepData> kSimprepKeys[] = {
     {"name", [](const JsonNode& v, SimprepData& s) { ReadItemName(v, s); }},
     {"type", [](const JsonNode& v, SimprepData& s) { s.repType = v.Int(); }},
     {"model", [](const JsonNode& v, SimprepData& s) { s.modelFile = v.String(); }},
+    {"isDefault", [](const JsonNode& v, SimprepData& s) { s.isDefault = v.Bool(); }},
 };
 
 }  // namespace

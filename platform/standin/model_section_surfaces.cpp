@@ -1,4 +1,5 @@
-// "surfaces": the model's surfaces with their tessellations.
+// "surfaces", "quilts" and "bodies": the model's surfaces with their meshes
+// and colours, its quilts of surfaces, and the bodies surfaces belong to.
 #include "model_section_readers.h"
 
 namespace standin {
@@ -34,11 +35,100 @@ constexpr KeyReader<TessellationData> kTessellationKeys[] = {
     {"facets", [](const JsonNode& v, TessellationData& t) { ReadList<std::array<int, 3>, ReadIndices>(v, t.facets); }},
 };
 
+constexpr struct {
+    const char* name;
+    ShapeKind kind;
+} kShapeKinds[] = {
+    {"rectangle", ShapeKind::Rectangle},
+    {"cylinder", ShapeKind::Cylinder},
+    {"sphere", ShapeKind::SpherePatch},
+};
+
+void ReadShapeKind(const JsonNode& value, ShapeData& shape)
+{
+    std::string name = value.String();
+    for (const auto& known : kShapeKinds) {
+        if (name == known.name) {
+            shape.kind = known.kind;
+            return;
+        }
+    }
+    value.Fail("a shape is a \"rectangle\", a \"cylinder\" or a \"sphere\"");
+}
+
+constexpr KeyReader<ShapeData> kShapeKeys[] = {
+    {"kind", ReadShapeKind},
+    {"origin", [](const JsonNode& v, ShapeData& s) { s.origin = ReadTriple(v); }},
+    {"u", [](const JsonNode& v, ShapeData& s) { s.u = ReadTriple(v); }},
+    {"v", [](const JsonNode& v, ShapeData& s) { s.v = ReadTriple(v); }},
+    {"radius", [](const JsonNode& v, ShapeData& s) { s.radius = v.Double(); }},
+    {"height", [](const JsonNode& v, ShapeData& s) { s.height = v.Double(); }},
+    {"sweep", [](const JsonNode& v, ShapeData& s) { s.sweep = v.Double(); }},
+    {"latitudeFrom", [](const JsonNode& v, ShapeData& s) { s.latitudeFrom = v.Double(); }},
+    {"latitudeTo", [](const JsonNode& v, ShapeData& s) { s.latitudeTo = v.Double(); }},
+};
+
+// A colour, or the status with which reading it fails (e.g. -23).
+void ReadSurfaceAppearance(const JsonNode& value, SurfaceData& surface)
+{
+    if (value.Value().is_number_integer()) {
+        surface.appearanceFailure = value.Int();
+        if (surface.appearanceFailure == 0) {
+            value.Fail("a failing appearance needs a status other than 0");
+        }
+        return;
+    }
+    surface.hasAppearance = true;
+    surface.appearance = ReadColor(value);
+}
+
 constexpr KeyReader<SurfaceData> kSurfaceKeys[] = {
     {"id", [](const JsonNode& v, SurfaceData& s) { s.id = v.Int(); }},
     {"name", [](const JsonNode& v, SurfaceData& s) { ReadItemName(v, s); }},
     {"hidden", [](const JsonNode& v, SurfaceData& s) { s.hidden = v.Bool(); }},
     {"tessellation", [](const JsonNode& v, SurfaceData& s) { s.tessellation = ReadTessellation(v); }},
+    {"shape", [](const JsonNode& v, SurfaceData& s) { s.shape = ReadShape(v); }},
+    {"appearance", ReadSurfaceAppearance},
+    {"visibleAppearance",
+     [](const JsonNode& v, SurfaceData& s) {
+         s.hasVisibleAppearance = true;
+         s.visibleAppearance = ReadColor(v);
+     }},
+    {"body", [](const JsonNode& v, SurfaceData& s) { s.bodyId = v.Int(); }},
+};
+
+std::vector<SurfaceData> ReadSurfaceList(const JsonNode& list)
+{
+    auto surfaces = ReadItems(list, kSurfaceKeys, ITEM_TYPE_SURFACE, "surface", IdCheck::AboveZero);
+    for (size_t i = 0; i < list.Size(); ++i) {
+        CheckMeshSource(list.At(i));
+    }
+    return surfaces;
+}
+
+// true or false, or null for a flag the session cannot tell.
+void ReadQuiltInactive(const JsonNode& value, QuiltData& quilt)
+{
+    quilt.hasInactiveFlag = !value.Value().is_null();
+    quilt.inactive = quilt.hasInactiveFlag && value.Bool();
+}
+
+constexpr KeyReader<QuiltData> kQuiltKeys[] = {
+    {"id", [](const JsonNode& v, QuiltData& q) { q.id = v.Int(); }},
+    {"name", [](const JsonNode& v, QuiltData& q) { ReadItemName(v, q); }},
+    {"hidden", [](const JsonNode& v, QuiltData& q) { q.hidden = v.Bool(); }},
+    {"inactive", ReadQuiltInactive},
+    {"backupGeometry", [](const JsonNode& v, QuiltData& q) { q.backupGeometry = v.Bool(); }},
+    {"surfaces", [](const JsonNode& v, QuiltData& q) { q.surfaces = ReadSurfaceList(v); }},
+};
+
+constexpr KeyReader<BodyData> kBodyKeys[] = {
+    {"id", [](const JsonNode& v, BodyData& b) { b.id = v.Int(); }},
+    {"appearance",
+     [](const JsonNode& v, BodyData& b) {
+         b.hasAppearance = true;
+         b.appearance = ReadColor(v);
+     }},
 };
 
 }  // namespace
@@ -61,9 +151,50 @@ TessellationData ReadTessellation(const JsonNode& object)
     return tessellation;
 }
 
-void ReadSurfaces(const JsonNode& list, ProMdlObject& model)
+ShapeData ReadShape(const JsonNode& object)
 {
-    model.surfaces = ReadItems(list, kSurfaceKeys, ITEM_TYPE_SURFACE, "surface", IdCheck::AboveZero);
+    ShapeData shape;
+    ReadKeys(object, kShapeKeys, shape);
+    bool round = shape.kind == ShapeKind::Cylinder || shape.kind == ShapeKind::SpherePatch;
+    if (shape.kind == ShapeKind::None) {
+        object.Fail("a shape needs a \"kind\"");
+    }
+    if (round && !(shape.radius > 0.0)) {
+        object.Fail("a cylinder or sphere needs a \"radius\" above 0");
+    }
+    if (!(shape.latitudeFrom >= -90.0 && shape.latitudeFrom < shape.latitudeTo && shape.latitudeTo <= 90.0)) {
+        object.Fail("a sphere's latitudes run from -90 to 90 degrees, \"latitudeFrom\" below \"latitudeTo\"");
+    }
+    if (!(shape.sweep > 0.0 && shape.sweep <= 360.0)) {
+        object.Fail("a \"sweep\" is above 0 and at most 360 degrees");
+    }
+    return shape;
+}
+
+void CheckMeshSource(const JsonNode& object)
+{
+    if (object.Has("tessellation") && object.Has("shape")) {
+        object.Fail("a mesh is listed in \"tessellation\" or made from a \"shape\", not both");
+    }
+}
+
+void ReadSurfaces(const JsonNode& list, ProMdlObject& model) { model.surfaces = ReadSurfaceList(list); }
+
+void ReadQuilts(const JsonNode& list, ProMdlObject& model)
+{
+    model.quilts = ReadItems(list, kQuiltKeys, ITEM_TYPE_QUILT, "quilt", IdCheck::AboveZeroAndUnique);
+}
+
+void ReadBodies(const JsonNode& list, ProMdlObject& model)
+{
+    for (size_t i = 0; i < list.Size(); ++i) {
+        BodyData body;
+        ReadKeys(list.At(i), kBodyKeys, body);
+        if (body.id <= 0) {
+            list.At(i).Fail("a body needs an \"id\" above 0");
+        }
+        model.bodies.push_back(body);
+    }
 }
 
 }  // namespace standin

@@ -23,6 +23,11 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"simplifiedReps", ReadSimplifiedReps},
     {"defaultEnvelopeRep", ReadDefaultEnvelopeRep},
     {"exploded", ReadExploded},
+    {"quilts", ReadQuilts},
+    {"bodies", ReadBodies},
+    {"cables", ReadCables},
+    {"harnesses", ReadHarnessFiles},
+    {"harnessTessellationFailure", ReadHarnessTessellationFailure},
 };
 
 }  // namespace

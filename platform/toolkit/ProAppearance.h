@@ -14,3 +14,7 @@ struct ProSurfaceAppearanceProps {
 ProError ProSurfaceSideAppearancepropsGet(const ProModelitem* item, int side, ProSurfaceAppearanceProps* props);
 // The appearance an item shows where it occurs in an assembly.
 ProError ProMdlVisibleSideAppearancepropsGet(const ProAsmitem* item, int side, ProSurfaceAppearanceProps* props);
+
+// ProSurfaceSideAppearancepropsGet's status for a surface that shows the
+// appearance of its body rather than one of its own.
+enum : int { PRO_TK_APPEARANCE_OF_BODY = -23 };

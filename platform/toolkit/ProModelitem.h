@@ -32,3 +32,6 @@ ProError ProModelitemIsHidden(const ProModelitem* item, ProBoolean* hidden);
 ProError ProModelitemUnhide(const ProModelitem* item);
 // The item then has the name the session gives it by default.
 ProError ProModelitemUsernameDelete(const ProModelitem* item);
+
+// The item of `owner` with that id and type.
+ProError ProModelitemInit(ProMdl owner, int id, int type, ProModelitem* item);

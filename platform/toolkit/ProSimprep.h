@@ -22,3 +22,9 @@ ProError ProSimprepActivate(ProMdl model, const ProSimprep* simprep);
 // `simprepName`, or, with a null name, the one of `simprepType`.
 ProError ProSimprepMdlnameRetrieve(const ProWchar* name, int fileType, int simprepType, const ProWchar* simprepName,
                                    ProMdl* model);
+
+// The representation the model is shown in now.
+ProError ProSimprepActiveGet(ProMdl model, ProSimprep* simprep);
+// The kind of representation, from PRO_SIMPREP_MASTER_REP on.
+ProError ProSimprepTypeGet(const ProSimprep* simprep, int* type);
+ProError ProSimprepIsDefault(const ProSimprep* simprep, ProBoolean* isDefault);

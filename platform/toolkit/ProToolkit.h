@@ -26,3 +26,8 @@
 #include "ProAppearance.h"
 #include "ProCombstate.h"
 #include "ProSimprep.h"
+#include "ProSurface.h"
+#include "ProGeomitem.h"
+#include "ProQuilt.h"
+#include "ProColor.h"
+#include "ProHarness.h"

@@ -32,8 +32,12 @@ const std::string kUsage = Message(4,
                                    "                         [-familyInstanceName <famInstName>] [-attribLevel <level>]\n"
                                    "                         [-gdtLevel <level>] [-suppGeomLevel <level>] [-v]\n");
 
-const std::string kPartComponent =
-    Scope("Traversing component: bracket", Message(1, "Got tessellations") + Scope("Describe features"));
+const std::string kNoHarness = Message(1, "Tessellating Wire Harness") +
+                                Message(3, "ProHarnessTessellationGet returned != PRO_TK_NO_ERROR. Status: -4") +
+                                Message(1, "Tessellating Cables");
+
+const std::string kPartComponent = Scope("Traversing component: bracket", Message(1, "Got tessellations") +
+                                                                             Scope("Describe features") + kNoHarness);
 
 std::string Header(const std::string& input, const std::string& command)
 {

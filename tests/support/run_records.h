@@ -28,6 +28,8 @@ extern const std::string kPathRecord;
 extern const std::string kExitHandler;
 extern const std::string kUsage;
 
+// What the harness step logs for a model that is no harness.
+extern const std::string kNoHarness;
 // What describing the example part logs: its component scope.
 extern const std::string kPartComponent;
 

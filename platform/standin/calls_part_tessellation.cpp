@@ -1,0 +1,174 @@
+// Tessellating a whole part, and one surface through a tessellation input.
+#include <fmt/format.h>
+
+#include "ProSurface.h"
+#include "arrays.h"
+#include "mesh_shapes.h"
+#include "model_items.h"
+#include "session.h"
+#include "tessellations.h"
+#include "unicode.h"
+
+namespace {
+
+// With quilts, the surfaces of the active quilts come first.
+std::vector<SurfaceData*> PartSurfaces(ProMdl part, bool includeQuilts)
+{
+    std::vector<SurfaceData*> surfaces;
+    if (includeQuilts) {
+        for (auto& quilt : part->quilts) {
+            if (!quilt.inactive) {
+                for (auto& surface : quilt.surfaces) {
+                    surfaces.push_back(&surface);
+                }
+            }
+        }
+    }
+    for (auto& surface : part->surfaces) {
+        surfaces.push_back(&surface);
+    }
+    return surfaces;
+}
+
+ProSurface HandleOf(ProMdl owner, SurfaceData& surface)
+{
+    surface.handle = {owner, surface.id};
+    return &surface.handle;
+}
+
+void ReleaseRecords(std::vector<ProSurfaceTessellationData>& records)
+{
+    for (auto& record : records) {
+        standin::FreeArray(record.vertices);
+        standin::FreeArray(record.normals);
+        standin::FreeArray(record.facets);
+    }
+}
+
+}  // namespace
+
+namespace standin {
+
+std::string ControlText(double chordHeight, double angleControl)
+{
+    return fmt::format("{} {}", chordHeight, angleControl);
+}
+
+const ProSurfaceTessellationInputObject* UsableInput(ProSurfaceTessellationInput input)
+{
+    if (input == nullptr || !IsTessellationControl(input->chordHeight, input->angleControl)) {
+        return nullptr;
+    }
+    return input;
+}
+
+}  // namespace standin
+
+ProError ProPartTessellate(ProMdl part, double chordHeight, double angleControl, ProBoolean includeQuilts,
+                           ProSurfaceTessellationData** tessellation)
+{
+    STANDIN_CALL("ProPartTessellate");
+    if (part == nullptr || tessellation == nullptr || part->type != PRO_MDL_PART ||
+        !standin::IsTessellationControl(chordHeight, angleControl)) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    standin::Session::Get().Journal(fmt::format("ProPartTessellate {} {} {}", standin::Utf16ToUtf8(part->name),
+                                                standin::ControlText(chordHeight, angleControl), includeQuilts));
+    std::vector<ProSurfaceTessellationData> records;
+    for (SurfaceData* surface : PartSurfaces(part, includeQuilts != PRO_B_FALSE)) {
+        auto mesh = standin::MeshOf(*surface, chordHeight, angleControl);
+        if (!mesh) {
+            ReleaseRecords(records);
+            return PRO_TK_GENERAL_ERROR;
+        }
+        records.push_back({HandleOf(part, *surface), static_cast<int>(mesh->vertices.size()),
+                           static_cast<ProPoint3d*>(standin::NewArray(mesh->vertices)),
+                           static_cast<ProVector*>(standin::NewArray(mesh->normals)),
+                           static_cast<int>(mesh->facets.size()),
+                           static_cast<ProTriangle*>(standin::NewArray(mesh->facets))});
+    }
+    *tessellation = static_cast<ProSurfaceTessellationData*>(standin::NewArray(records));
+    return PRO_TK_NO_ERROR;
+}
+
+ProError TessellationArrayRelease(ProSurfaceTessellationData** tessellation)
+{
+    if (tessellation == nullptr || standin::ArrayCount(*tessellation) < 0) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    std::vector<ProSurfaceTessellationData> records(*tessellation, *tessellation + standin::ArrayCount(*tessellation));
+    ReleaseRecords(records);
+    standin::FreeArray(*tessellation);
+    *tessellation = nullptr;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProSurfaceIdGet(ProSurface surface, int* id)
+{
+    STANDIN_CALL("ProSurfaceIdGet");
+    if (surface == nullptr || id == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *id = surface->id;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProSurfacetessellationinputAlloc(ProSurfaceTessellationInput* input)
+{
+    STANDIN_CALL("ProSurfacetessellationinputAlloc");
+    if (input == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *input = new ProSurfaceTessellationInputObject;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProSurfacetessellationinputChordheightSet(ProSurfaceTessellationInput input, double chordHeight)
+{
+    STANDIN_CALL("ProSurfacetessellationinputChordheightSet");
+    if (input == nullptr || !standin::IsTessellationControl(chordHeight, 1.0)) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    input->chordHeight = chordHeight;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProSurfacetessellationinputAnglecontrolSet(ProSurfaceTessellationInput input, double angleControl)
+{
+    STANDIN_CALL("ProSurfacetessellationinputAnglecontrolSet");
+    if (input == nullptr || !standin::IsTessellationControl(1.0, angleControl)) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    input->angleControl = angleControl;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProSurfacetessellationinputFree(ProSurfaceTessellationInput input)
+{
+    STANDIN_CALL("ProSurfacetessellationinputFree");
+    if (input == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    delete input;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProSurfaceTessellationGet(ProSurface surface, ProSurfaceTessellationInput input,
+                                   ProTessellation* tessellation)
+{
+    STANDIN_CALL("ProSurfaceTessellationGet");
+    const ProSurfaceTessellationInputObject* control = standin::UsableInput(input);
+    SurfaceData* data = surface == nullptr ? nullptr : standin::FindSurface(surface->owner, surface->id);
+    if (data == nullptr || control == nullptr || tessellation == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    standin::Session::Get().Journal(fmt::format("ProSurfaceTessellationGet {} {} {}",
+                                                standin::Utf16ToUtf8(surface->owner->name), surface->id,
+                                                standin::ControlText(control->chordHeight, control->angleControl)));
+    auto mesh = standin::MeshOf(*data, control->chordHeight, control->angleControl);
+    if (!mesh) {
+        return PRO_TK_GENERAL_ERROR;
+    }
+    *tessellation = standin::NewTessellation(*mesh);
+    return PRO_TK_NO_ERROR;
+}

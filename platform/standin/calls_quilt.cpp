@@ -1,0 +1,123 @@
+// Quilts, their surfaces and geometry items, bodies, and items by id.
+#include "ProGeomitem.h"
+#include "ProQuilt.h"
+#include "model_items.h"
+#include "session.h"
+
+namespace {
+
+// The toolkit's visit rule over handles: the filter passes an item with
+// PRO_TK_NO_ERROR; an action's non-zero status ends the visit.
+template <typename Handle, typename Filter, typename Action>
+ProError VisitHandles(const std::vector<Handle>& handles, Filter filter, Action action, ProAppData data)
+{
+    for (Handle handle : handles) {
+        if (filter != nullptr && filter(handle, data) != PRO_TK_NO_ERROR) {
+            continue;
+        }
+        ProError status = action(handle, PRO_TK_NO_ERROR, data);
+        if (status != PRO_TK_NO_ERROR) {
+            return status;
+        }
+    }
+    return PRO_TK_NO_ERROR;
+}
+
+QuiltData* QuiltOf(ProQuilt quilt) { return quilt == nullptr ? nullptr : standin::FindQuilt(quilt->owner, quilt->id); }
+
+}  // namespace
+
+ProError ProSolidQuiltVisit(ProMdl solid, ProQuiltVisitAction action, ProQuiltFilterAction filter, ProAppData data)
+{
+    STANDIN_CALL("ProSolidQuiltVisit");
+    if (solid == nullptr || action == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    std::vector<ProQuilt> quilts;
+    for (auto& quilt : solid->quilts) {
+        quilt.handle = {solid, quilt.id};
+        quilts.push_back(&quilt.handle);
+    }
+    return VisitHandles(quilts, filter, action, data);
+}
+
+ProError ProQuiltSurfaceVisit(ProQuilt quilt, ProSurfaceVisitAction action, ProSurfaceFilterAction filter,
+                              ProAppData data)
+{
+    STANDIN_CALL("ProQuiltSurfaceVisit");
+    QuiltData* found = QuiltOf(quilt);
+    if (found == nullptr || action == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    std::vector<ProSurface> surfaces;
+    for (auto& surface : found->surfaces) {
+        surface.handle = {quilt->owner, surface.id};
+        surfaces.push_back(&surface.handle);
+    }
+    return VisitHandles(surfaces, filter, action, data);
+}
+
+ProError ProQuiltToGeomitem(ProMdl solid, ProQuilt quilt, ProGeomitem* item)
+{
+    STANDIN_CALL("ProQuiltToGeomitem");
+    if (solid == nullptr || item == nullptr || QuiltOf(quilt) == nullptr || quilt->owner != solid) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *item = {ITEM_TYPE_QUILT, quilt->id, solid};
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProQuiltIsBackupgeometry(ProQuilt quilt, ProBoolean* isBackup)
+{
+    STANDIN_CALL("ProQuiltIsBackupgeometry");
+    const QuiltData* found = QuiltOf(quilt);
+    if (found == nullptr || isBackup == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *isBackup = found->backupGeometry ? PRO_B_TRUE : PRO_B_FALSE;
+    return PRO_TK_NO_ERROR;
+}
+
+// Quilts tell whether they are inactive; other geometry is always active.
+ProError ProGeomitemIsInactive(const ProGeomitem* item, ProBoolean* inactive)
+{
+    STANDIN_CALL("ProGeomitemIsInactive");
+    if (item == nullptr || inactive == nullptr || standin::ItemOf(item) == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    const QuiltData* quilt = item->type == ITEM_TYPE_QUILT ? standin::FindQuilt(item->owner, item->id) : nullptr;
+    if (quilt != nullptr && !quilt->hasInactiveFlag) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    *inactive = quilt != nullptr && quilt->inactive ? PRO_B_TRUE : PRO_B_FALSE;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProGeomitemBodyGet(const ProGeomitem* item, ProModelitem* body)
+{
+    STANDIN_CALL("ProGeomitemBodyGet");
+    if (item == nullptr || body == nullptr || item->type != ITEM_TYPE_SURFACE) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    const SurfaceData* surface = standin::FindSurface(item->owner, item->id);
+    if (surface == nullptr || standin::FindBody(item->owner, surface->bodyId) == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    *body = {ITEM_TYPE_BODY, surface->bodyId, item->owner};
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProModelitemInit(ProMdl owner, int id, int type, ProModelitem* item)
+{
+    STANDIN_CALL("ProModelitemInit");
+    if (owner == nullptr || item == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    bool known = type == ITEM_TYPE_BODY ? standin::FindBody(owner, id) != nullptr
+                                        : standin::FindItem(owner, type, id) != nullptr;
+    if (!known) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    *item = {type, id, owner};
+    return PRO_TK_NO_ERROR;
+}
