@@ -7,7 +7,7 @@
 #include "harness_meshes.h"
 #include "support/run_records.h"
 #include "support/writer_test.h"
-#include "text_helpers.h"
+#include "status_check.h"
 #include "translation_options.h"
 #include "writer_state.h"
 

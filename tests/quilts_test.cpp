@@ -5,11 +5,10 @@
 
 #include "ProToolkit.h"
 #include "component_description.h"
-#include "model_sections.h"
 #include "quilts.h"
 #include "support/run_records.h"
 #include "support/writer_test.h"
-#include "text_helpers.h"
+#include "status_check.h"
 #include "translation_options.h"
 #include "writer_state.h"
 

@@ -8,6 +8,7 @@
 #include "log_channel.h"
 #include "tessellation_control.h"
 #include "tessellation_writer.h"
+#include "status_check.h"
 #include "text_helpers.h"
 #include "toolkit_array.h"
 

@@ -14,7 +14,7 @@
 #include "modelitem_attributes.h"
 #include "tessellation_control.h"
 #include "tessellation_writer.h"
-#include "text_helpers.h"
+#include "status_check.h"
 #include "visit_guard.h"
 #include "writer_state.h"
 
