@@ -19,6 +19,7 @@
 #include <string>
 
 #include "ProToolkit.h"
+#include "child_measurement.h"
 #include "element_scope.h"
 #include "tessellation_writer.h"
 #include "tessellations.h"
@@ -109,46 +110,6 @@ void WithBufferedFormatter(const TessellationData& sheet, const std::string& fil
     std::fclose(out);
 }
 
-struct Measurement {
-    double seconds = 0;
-    long peakKilobytes = 0;
-};
-
-// Builds the input mesh and runs `job` on it in a child: the job's time and
-// the child's peak resident size.
-Measurement InChild(int triangles, const std::function<void(const TessellationData&)>& job)
-{
-    int channel[2];
-    if (pipe(channel) != 0) {
-        std::perror("pipe");
-        std::exit(1);
-    }
-    pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        TessellationData sheet = MakeSheet(triangles);
-        auto start = std::chrono::steady_clock::now();
-        job(sheet);
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (write(channel[1], &seconds, sizeof seconds) != sizeof seconds) {
-            _exit(2);
-        }
-        _exit(0);
-    }
-    close(channel[1]);
-    Measurement measurement;
-    if (read(channel[0], &measurement.seconds, sizeof measurement.seconds) != sizeof measurement.seconds) {
-        std::fprintf(stderr, "the measured job failed\n");
-        std::exit(1);
-    }
-    close(channel[0]);
-    int status = 0;
-    rusage usage = {};
-    wait4(child, &status, 0, &usage);
-    measurement.peakKilobytes = usage.ru_maxrss;
-    return measurement;
-}
-
 bool SameBytes(const std::string& a, const std::string& b)
 {
     std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
@@ -169,12 +130,11 @@ int main(int argc, char** argv)
     std::string documentFile = (folder / fmt::format("tessellation-bench-{}-document.xml", getpid())).string();
     std::string baselineFile = (folder / fmt::format("tessellation-bench-{}-baseline.xml", getpid())).string();
 
-    Measurement input = InChild(triangles, [](const TessellationData&) {});
-    Measurement baseline =
-        InChild(triangles, [&](const TessellationData& sheet) { WithBufferedFormatter(sheet, baselineFile); });
-    Measurement unsaved = InChild(triangles, [&](const TessellationData& sheet) { WithDocument(sheet, ""); });
-    Measurement document =
-        InChild(triangles, [&](const TessellationData& sheet) { WithDocument(sheet, documentFile); });
+    auto sheet = [&] { return MakeSheet(triangles); };
+    Measurement input = InChild(sheet, [](const TessellationData&) {});
+    Measurement baseline = InChild(sheet, [&](const TessellationData& s) { WithBufferedFormatter(s, baselineFile); });
+    Measurement unsaved = InChild(sheet, [&](const TessellationData& s) { WithDocument(s, ""); });
+    Measurement document = InChild(sheet, [&](const TessellationData& s) { WithDocument(s, documentFile); });
 
     auto size = std::filesystem::file_size(documentFile);
     std::printf("tessellation: %d triangles, %d vertices and normals; file %.1f MB; texts %s\n", triangles,

@@ -1,5 +1,5 @@
-// Appearances: a model's own colour, and the colour an occurrence shows in
-// an assembly.
+// Appearances: the colour of a model, of its surfaces, bodies and cables,
+// and the colour an occurrence shows in an assembly.
 #include <algorithm>
 
 #include "ProAppearance.h"
@@ -9,21 +9,16 @@
 
 namespace {
 
-ProError ModelAppearance(ProMdl model, ProSurfaceAppearanceProps* props)
-{
-    if (!model->hasAppearance) {
-        return PRO_TK_E_NOT_FOUND;
-    }
-    *props = {};
-    props->color = {model->appearance[0], model->appearance[1], model->appearance[2]};
-    return PRO_TK_NO_ERROR;
-}
-
 ProError Appearance(const std::array<double, 3>& color, ProSurfaceAppearanceProps* props)
 {
     *props = {};
     props->color = {color[0], color[1], color[2]};
     return PRO_TK_NO_ERROR;
+}
+
+ProError ModelAppearance(ProMdl model, ProSurfaceAppearanceProps* props)
+{
+    return model->hasAppearance ? Appearance(model->appearance, props) : PRO_TK_E_NOT_FOUND;
 }
 
 // Surfaces and cables carry their own appearance; a surface's may fail
@@ -89,9 +84,7 @@ ProError ProMdlVisibleSideAppearancepropsGet(const ProAsmitem* item, int side, P
     }
     for (const auto& occurrence : root->occurrenceColors) {
         if (std::equal(occurrence.componentIds.begin(), occurrence.componentIds.end(), ids, ids + item->path.count)) {
-            *props = {};
-            props->color = {occurrence.color[0], occurrence.color[1], occurrence.color[2]};
-            return PRO_TK_NO_ERROR;
+            return Appearance(occurrence.color, props);
         }
     }
     ProMdl model = standin::PathModel(root, ids, item->path.count);

@@ -15,6 +15,26 @@ bool IsSimprep(const ProSimprep* simprep)
     return simprep != nullptr && simprep->owner != nullptr && simprep->type == ITEM_TYPE_SIMPREP;
 }
 
+// What `read` gives for a listed representation, or `master` for the master
+// representation.
+template <typename Value, typename Read>
+ProError SimprepValue(const ProSimprep* simprep, Value* value, Value master, Read read)
+{
+    if (!IsSimprep(simprep) || value == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    if (simprep->id == kMasterRepId) {
+        *value = master;
+        return PRO_TK_NO_ERROR;
+    }
+    const SimprepData* data = standin::FindSimprep(simprep->owner, simprep->id);
+    if (data == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    *value = read(*data);
+    return PRO_TK_NO_ERROR;
+}
+
 }  // namespace
 
 // The master representation until another one is activated.
@@ -32,35 +52,12 @@ ProError ProSimprepActiveGet(ProMdl model, ProSimprep* simprep)
 ProError ProSimprepTypeGet(const ProSimprep* simprep, int* type)
 {
     STANDIN_CALL("ProSimprepTypeGet");
-    if (!IsSimprep(simprep) || type == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    if (simprep->id == kMasterRepId) {
-        *type = PRO_SIMPREP_MASTER_REP;
-        return PRO_TK_NO_ERROR;
-    }
-    const SimprepData* data = standin::FindSimprep(simprep->owner, simprep->id);
-    if (data == nullptr) {
-        return PRO_TK_E_NOT_FOUND;
-    }
-    *type = data->repType;
-    return PRO_TK_NO_ERROR;
+    return SimprepValue(simprep, type, int{PRO_SIMPREP_MASTER_REP}, [](const SimprepData& d) { return d.repType; });
 }
 
 ProError ProSimprepIsDefault(const ProSimprep* simprep, ProBoolean* isDefault)
 {
     STANDIN_CALL("ProSimprepIsDefault");
-    if (!IsSimprep(simprep) || isDefault == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    if (simprep->id == kMasterRepId) {
-        *isDefault = PRO_B_FALSE;
-        return PRO_TK_NO_ERROR;
-    }
-    const SimprepData* data = standin::FindSimprep(simprep->owner, simprep->id);
-    if (data == nullptr) {
-        return PRO_TK_E_NOT_FOUND;
-    }
-    *isDefault = data->isDefault ? PRO_B_TRUE : PRO_B_FALSE;
-    return PRO_TK_NO_ERROR;
+    return SimprepValue(simprep, isDefault, ProBoolean{PRO_B_FALSE},
+                        [](const SimprepData& d) { return d.isDefault ? PRO_B_TRUE : PRO_B_FALSE; });
 }
