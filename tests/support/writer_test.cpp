@@ -30,6 +30,10 @@ void ResetWriterState()
     modelsShownInViews.clear();
     simpRepPartOwners.clear();
     commonNameParameterSeen = false;
+    collectedGeomitems.clear();
+    writtenSuppGeomFeatures.clear();
+    writtenSuppGeomItems.clear();
+    featureInfoWritten = false;
     translationOptions = TranslationOptions();
 }
 
