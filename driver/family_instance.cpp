@@ -4,6 +4,7 @@
 
 #include "family_instance_dialog.h"
 #include "log_channel.h"
+#include "status_check.h"
 #include "text_helpers.h"
 #include "translation_options.h"
 #include "visit_guard.h"
@@ -55,10 +56,8 @@ ProError CollectFamilyInstances(ProFamtable* table)
 {
     familyInstances.clear();
     VisitContext visit;
-    ProError status = ProFamtableInstanceVisit(table, AddFamilyInstance, nullptr, AppDataOf(visit));
-    RethrowVisitFailure(visit);
-    CheckCommError(status, "ProFamtableInstanceVisit");
-    return status;
+    return RunVisit(visit, "ProFamtableInstanceVisit",
+                    [&](ProAppData data) { return ProFamtableInstanceVisit(table, AddFamilyInstance, nullptr, data); });
 }
 
 bool HasFamilyInstances(ProMdl model)

@@ -8,6 +8,7 @@
 #include "ProSimprep.h"
 #include "log_channel.h"
 #include "model_getters.h"
+#include "status_check.h"
 #include "text_helpers.h"
 #include "toolkit_array.h"
 #include "visit_guard.h"
@@ -114,8 +115,9 @@ void ActivateSimplifiedRep(ProMdl model, const std::string& name)
     SimprepSearch search;
     search.name = name;
     search.model = model;
-    ProSolidSimprepVisit(model, SimprepNameFilter, ActivateSimprepAction, AppDataOf(search));
-    RethrowVisitFailure(search);
+    RunVisit(search, nullptr, [&](ProAppData data) {
+        return ProSolidSimprepVisit(model, SimprepNameFilter, ActivateSimprepAction, data);
+    });
     if (!search.found && EqualsIgnoreCase(name, kDefaultEnvelopeRep) && RetrieveDefaultEnvelopeRep(model)) {
         search.found = true;
         LogDetail("Activate Default Envelope Rep");
