@@ -3,6 +3,7 @@
 
 #include "ProSurface.h"
 #include "arrays.h"
+#include "geomitems.h"
 #include "mesh_shapes.h"
 #include "model_items.h"
 #include "session.h"
@@ -28,12 +29,6 @@ std::vector<SurfaceData*> PartSurfaces(ProMdl part, bool includeQuilts)
         surfaces.push_back(&surface);
     }
     return surfaces;
-}
-
-ProSurface HandleOf(ProMdl owner, SurfaceData& surface)
-{
-    surface.handle = {owner, surface.id};
-    return &surface.handle;
 }
 
 void ReleaseRecords(std::vector<ProSurfaceTessellationData>& records)
@@ -81,7 +76,7 @@ ProError ProPartTessellate(ProMdl part, double chordHeight, double angleControl,
             ReleaseRecords(records);
             return PRO_TK_GENERAL_ERROR;
         }
-        records.push_back({HandleOf(part, *surface), static_cast<int>(mesh->vertices.size()),
+        records.push_back({standin::HandleOf<ProSurface>(surface), static_cast<int>(mesh->vertices.size()),
                            static_cast<ProPoint3d*>(standin::NewArray(mesh->vertices)),
                            static_cast<ProVector*>(standin::NewArray(mesh->normals)),
                            static_cast<int>(mesh->facets.size()),
@@ -100,16 +95,6 @@ ProError TessellationArrayRelease(ProSurfaceTessellationData** tessellation)
     ReleaseRecords(records);
     standin::FreeArray(*tessellation);
     *tessellation = nullptr;
-    return PRO_TK_NO_ERROR;
-}
-
-ProError ProSurfaceIdGet(ProSurface surface, int* id)
-{
-    STANDIN_CALL("ProSurfaceIdGet");
-    if (surface == nullptr || id == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    *id = surface->id;
     return PRO_TK_NO_ERROR;
 }
 
@@ -158,12 +143,11 @@ ProError ProSurfaceTessellationGet(ProSurface surface, ProSurfaceTessellationInp
 {
     STANDIN_CALL("ProSurfaceTessellationGet");
     const ProSurfaceTessellationInputObject* control = standin::UsableInput(input);
-    SurfaceData* data = surface == nullptr ? nullptr : standin::FindSurface(surface->owner, surface->id);
+    const SurfaceData* data = surface == nullptr ? nullptr : standin::DataOf<SurfaceData>(surface);
     if (data == nullptr || control == nullptr || tessellation == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
-    standin::Session::Get().Journal(fmt::format("ProSurfaceTessellationGet {} {} {}",
-                                                standin::Utf16ToUtf8(surface->owner->name), surface->id,
+    standin::Session::Get().Journal(fmt::format("ProSurfaceTessellationGet {} {}", data->id,
                                                 standin::ControlText(control->chordHeight, control->angleControl)));
     auto mesh = standin::MeshOf(*data, control->chordHeight, control->angleControl);
     if (!mesh) {

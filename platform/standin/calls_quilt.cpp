@@ -1,6 +1,10 @@
-// Quilts, their surfaces and geometry items, bodies, and items by id.
+// Quilts, their surfaces and geometry items, the bodies of surfaces, and
+// items by id.
+#include <algorithm>
+
 #include "ProGeomitem.h"
 #include "ProQuilt.h"
+#include "geomitems.h"
 #include "model_items.h"
 #include "session.h"
 
@@ -23,7 +27,12 @@ ProError VisitHandles(const std::vector<Handle>& handles, Filter filter, Action 
     return PRO_TK_NO_ERROR;
 }
 
-QuiltData* QuiltOf(ProQuilt quilt) { return quilt == nullptr ? nullptr : standin::FindQuilt(quilt->owner, quilt->id); }
+QuiltData* QuiltOf(ProQuilt quilt) { return quilt == nullptr ? nullptr : standin::DataOf<QuiltData>(quilt); }
+
+bool OwnsQuilt(ProMdl solid, const QuiltData* quilt)
+{
+    return std::any_of(solid->quilts.begin(), solid->quilts.end(), [&](const QuiltData& q) { return &q == quilt; });
+}
 
 }  // namespace
 
@@ -35,8 +44,7 @@ ProError ProSolidQuiltVisit(ProMdl solid, ProQuiltVisitAction action, ProQuiltFi
     }
     std::vector<ProQuilt> quilts;
     for (auto& quilt : solid->quilts) {
-        quilt.handle = {solid, quilt.id};
-        quilts.push_back(&quilt.handle);
+        quilts.push_back(standin::HandleOf<ProQuilt>(&quilt));
     }
     return VisitHandles(quilts, filter, action, data);
 }
@@ -51,8 +59,7 @@ ProError ProQuiltSurfaceVisit(ProQuilt quilt, ProSurfaceVisitAction action, ProS
     }
     std::vector<ProSurface> surfaces;
     for (auto& surface : found->surfaces) {
-        surface.handle = {quilt->owner, surface.id};
-        surfaces.push_back(&surface.handle);
+        surfaces.push_back(standin::HandleOf<ProSurface>(&surface));
     }
     return VisitHandles(surfaces, filter, action, data);
 }
@@ -60,10 +67,11 @@ ProError ProQuiltSurfaceVisit(ProQuilt quilt, ProSurfaceVisitAction action, ProS
 ProError ProQuiltToGeomitem(ProMdl solid, ProQuilt quilt, ProGeomitem* item)
 {
     STANDIN_CALL("ProQuiltToGeomitem");
-    if (solid == nullptr || item == nullptr || QuiltOf(quilt) == nullptr || quilt->owner != solid) {
+    const QuiltData* found = QuiltOf(quilt);
+    if (solid == nullptr || item == nullptr || found == nullptr || !OwnsQuilt(solid, found)) {
         return PRO_TK_BAD_INPUTS;
     }
-    *item = {ITEM_TYPE_QUILT, quilt->id, solid};
+    *item = {ITEM_TYPE_QUILT, found->id, solid};
     return PRO_TK_NO_ERROR;
 }
 
@@ -75,21 +83,6 @@ ProError ProQuiltIsBackupgeometry(ProQuilt quilt, ProBoolean* isBackup)
         return PRO_TK_BAD_INPUTS;
     }
     *isBackup = found->backupGeometry ? PRO_B_TRUE : PRO_B_FALSE;
-    return PRO_TK_NO_ERROR;
-}
-
-// Quilts tell whether they are inactive; other geometry is always active.
-ProError ProGeomitemIsInactive(const ProGeomitem* item, ProBoolean* inactive)
-{
-    STANDIN_CALL("ProGeomitemIsInactive");
-    if (item == nullptr || inactive == nullptr || standin::ItemOf(item) == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    const QuiltData* quilt = item->type == ITEM_TYPE_QUILT ? standin::FindQuilt(item->owner, item->id) : nullptr;
-    if (quilt != nullptr && !quilt->hasInactiveFlag) {
-        return PRO_TK_E_NOT_FOUND;
-    }
-    *inactive = quilt != nullptr && quilt->inactive ? PRO_B_TRUE : PRO_B_FALSE;
     return PRO_TK_NO_ERROR;
 }
 

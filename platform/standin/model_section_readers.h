@@ -23,7 +23,6 @@ void ReadCombinedStates(const JsonNode& list, ProMdlObject& model);
 void ReadSimplifiedReps(const JsonNode& list, ProMdlObject& model);
 void ReadDefaultEnvelopeRep(const JsonNode& value, ProMdlObject& model);
 void ReadExploded(const JsonNode& value, ProMdlObject& model);
-void ReadQuilts(const JsonNode& list, ProMdlObject& model);
 void ReadBodies(const JsonNode& list, ProMdlObject& model);
 void ReadCables(const JsonNode& list, ProMdlObject& model);
 void ReadHarnessFiles(const JsonNode& list, ProMdlObject& model);
@@ -44,6 +43,9 @@ TessellationData ReadTessellation(const JsonNode& object);
 // {"kind": "rectangle" | "cylinder" | "sphere", ...}: an analytic mesh.
 ShapeData ReadShape(const JsonNode& object);
 
+// Surfaces, each with its mesh and colours.
+std::vector<SurfaceData> ReadSurfaceList(const JsonNode& list);
+
 // A mesh comes from "tessellation" or from "shape", never both.
 void CheckMeshSource(const JsonNode& object);
 
@@ -53,6 +55,22 @@ PathData ReadPath(const JsonNode& object);
 // [ID, ...]: component feature ids, from a root model down.
 std::vector<int> ReadComponentIds(const JsonNode& list);
 void ReadFamilyTable(const JsonNode& list, ProMdlObject& model);
+
+// Supplemental geometry.
+void ReadAxes(const JsonNode& list, ProMdlObject& model);
+void ReadCsys(const JsonNode& list, ProMdlObject& model);
+void ReadPoints(const JsonNode& list, ProMdlObject& model);
+void ReadCurves(const JsonNode& list, ProMdlObject& model);
+void ReadEdges(const JsonNode& list, ProMdlObject& model);
+void ReadQuilts(const JsonNode& list, ProMdlObject& model);
+// [{"KIND": ID}, ...]: a feature's geometry items in its order.
+std::vector<GeomitemRef> ReadGeomitemRefs(const JsonNode& list);
+// Every item a feature names must be one of the model's own.
+void CheckGeomitemRefs(const ProMdlObject& model);
+// [x, y, z], [x, y] and lists of [x, y, z].
+Point3 ReadPoint3(const JsonNode& list);
+Point2 ReadPoint2(const JsonNode& list);
+std::vector<Point3> ReadPoints3(const JsonNode& list);
 
 enum class IdCheck { AboveZero, AboveZeroAndUnique };
 

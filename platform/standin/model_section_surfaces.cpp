@@ -1,17 +1,9 @@
-// "surfaces", "quilts" and "bodies": the model's surfaces with their meshes
-// and colours, its quilts of surfaces, and the bodies surfaces belong to.
+// "surfaces" and "bodies": the model's surfaces with their meshes and
+// colours, and the bodies surfaces belong to.
 #include "model_section_readers.h"
 
 namespace standin {
 namespace {
-
-std::array<double, 3> ReadTriple(const JsonNode& list)
-{
-    if (list.Size() != 3) {
-        list.Fail("expected three numbers");
-    }
-    return {list.At(size_t{0}).Double(), list.At(size_t{1}).Double(), list.At(size_t{2}).Double()};
-}
 
 std::array<int, 3> ReadIndices(const JsonNode& list)
 {
@@ -30,8 +22,8 @@ void ReadList(const JsonNode& list, std::vector<T>& target)
 }
 
 constexpr KeyReader<TessellationData> kTessellationKeys[] = {
-    {"vertices", [](const JsonNode& v, TessellationData& t) { ReadList<std::array<double, 3>, ReadTriple>(v, t.vertices); }},
-    {"normals", [](const JsonNode& v, TessellationData& t) { ReadList<std::array<double, 3>, ReadTriple>(v, t.normals); }},
+    {"vertices", [](const JsonNode& v, TessellationData& t) { ReadList<std::array<double, 3>, ReadPoint3>(v, t.vertices); }},
+    {"normals", [](const JsonNode& v, TessellationData& t) { ReadList<std::array<double, 3>, ReadPoint3>(v, t.normals); }},
     {"facets", [](const JsonNode& v, TessellationData& t) { ReadList<std::array<int, 3>, ReadIndices>(v, t.facets); }},
 };
 
@@ -58,9 +50,9 @@ void ReadShapeKind(const JsonNode& value, ShapeData& shape)
 
 constexpr KeyReader<ShapeData> kShapeKeys[] = {
     {"kind", ReadShapeKind},
-    {"origin", [](const JsonNode& v, ShapeData& s) { s.origin = ReadTriple(v); }},
-    {"u", [](const JsonNode& v, ShapeData& s) { s.u = ReadTriple(v); }},
-    {"v", [](const JsonNode& v, ShapeData& s) { s.v = ReadTriple(v); }},
+    {"origin", [](const JsonNode& v, ShapeData& s) { s.origin = ReadPoint3(v); }},
+    {"u", [](const JsonNode& v, ShapeData& s) { s.u = ReadPoint3(v); }},
+    {"v", [](const JsonNode& v, ShapeData& s) { s.v = ReadPoint3(v); }},
     {"radius", [](const JsonNode& v, ShapeData& s) { s.radius = v.Double(); }},
     {"height", [](const JsonNode& v, ShapeData& s) { s.height = v.Double(); }},
     {"sweep", [](const JsonNode& v, ShapeData& s) { s.sweep = v.Double(); }},
@@ -87,6 +79,13 @@ constexpr KeyReader<SurfaceData> kSurfaceKeys[] = {
     {"name", [](const JsonNode& v, SurfaceData& s) { ReadItemName(v, s); }},
     {"hidden", [](const JsonNode& v, SurfaceData& s) { s.hidden = v.Bool(); }},
     {"tessellation", [](const JsonNode& v, SurfaceData& s) { s.tessellation = ReadTessellation(v); }},
+    {"inactive", [](const JsonNode& v, SurfaceData& s) { s.inactive = v.Bool(); }},
+    {"surfaceType", [](const JsonNode& v, SurfaceData& s) { s.surfaceType = v.Int(); }},
+    {"origin", [](const JsonNode& v, SurfaceData& s) { s.origin = ReadPoint3(v); }},
+    {"e1", [](const JsonNode& v, SurfaceData& s) { s.e1 = ReadPoint3(v); }},
+    {"e2", [](const JsonNode& v, SurfaceData& s) { s.e2 = ReadPoint3(v); }},
+    {"e3", [](const JsonNode& v, SurfaceData& s) { s.e3 = ReadPoint3(v); }},
+    {"isDatumPlane", [](const JsonNode& v, SurfaceData& s) { s.isDatumPlane = v.Bool(); }},
     {"shape", [](const JsonNode& v, SurfaceData& s) { s.shape = ReadShape(v); }},
     {"appearance", ReadSurfaceAppearance},
     {"visibleAppearance",
@@ -95,31 +94,6 @@ constexpr KeyReader<SurfaceData> kSurfaceKeys[] = {
          s.visibleAppearance = ReadColor(v);
      }},
     {"body", [](const JsonNode& v, SurfaceData& s) { s.bodyId = v.Int(); }},
-};
-
-std::vector<SurfaceData> ReadSurfaceList(const JsonNode& list)
-{
-    auto surfaces = ReadItems(list, kSurfaceKeys, ITEM_TYPE_SURFACE, "surface", IdCheck::AboveZero);
-    for (size_t i = 0; i < list.Size(); ++i) {
-        CheckMeshSource(list.At(i));
-    }
-    return surfaces;
-}
-
-// true or false, or null for a flag the session cannot tell.
-void ReadQuiltInactive(const JsonNode& value, QuiltData& quilt)
-{
-    quilt.hasInactiveFlag = !value.Value().is_null();
-    quilt.inactive = quilt.hasInactiveFlag && value.Bool();
-}
-
-constexpr KeyReader<QuiltData> kQuiltKeys[] = {
-    {"id", [](const JsonNode& v, QuiltData& q) { q.id = v.Int(); }},
-    {"name", [](const JsonNode& v, QuiltData& q) { ReadItemName(v, q); }},
-    {"hidden", [](const JsonNode& v, QuiltData& q) { q.hidden = v.Bool(); }},
-    {"inactive", ReadQuiltInactive},
-    {"backupGeometry", [](const JsonNode& v, QuiltData& q) { q.backupGeometry = v.Bool(); }},
-    {"surfaces", [](const JsonNode& v, QuiltData& q) { q.surfaces = ReadSurfaceList(v); }},
 };
 
 constexpr KeyReader<BodyData> kBodyKeys[] = {
@@ -178,12 +152,16 @@ void CheckMeshSource(const JsonNode& object)
     }
 }
 
-void ReadSurfaces(const JsonNode& list, ProMdlObject& model) { model.surfaces = ReadSurfaceList(list); }
-
-void ReadQuilts(const JsonNode& list, ProMdlObject& model)
+std::vector<SurfaceData> ReadSurfaceList(const JsonNode& list)
 {
-    model.quilts = ReadItems(list, kQuiltKeys, ITEM_TYPE_QUILT, "quilt", IdCheck::AboveZeroAndUnique);
+    auto surfaces = ReadItems(list, kSurfaceKeys, ITEM_TYPE_SURFACE, "surface", IdCheck::AboveZero);
+    for (size_t i = 0; i < list.Size(); ++i) {
+        CheckMeshSource(list.At(i));
+    }
+    return surfaces;
 }
+
+void ReadSurfaces(const JsonNode& list, ProMdlObject& model) { model.surfaces = ReadSurfaceList(list); }
 
 void ReadBodies(const JsonNode& list, ProMdlObject& model)
 {

@@ -23,6 +23,11 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"simplifiedReps", ReadSimplifiedReps},
     {"defaultEnvelopeRep", ReadDefaultEnvelopeRep},
     {"exploded", ReadExploded},
+    {"axes", ReadAxes},
+    {"csys", ReadCsys},
+    {"points", ReadPoints},
+    {"curves", ReadCurves},
+    {"edges", ReadEdges},
     {"quilts", ReadQuilts},
     {"bodies", ReadBodies},
     {"cables", ReadCables},
@@ -32,6 +37,10 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
 
 }  // namespace
 
-void ReadModelSections(const JsonNode& root, ProMdlObject& model) { ReadKeys(root, kSections, model); }
+void ReadModelSections(const JsonNode& root, ProMdlObject& model)
+{
+    ReadKeys(root, kSections, model);
+    CheckGeomitemRefs(model);
+}
 
 }  // namespace standin

@@ -38,8 +38,8 @@ TEST_F(Quilts, AnActiveQuiltIsMeshedSurfaceBySurfaceAndAnInactiveOneIsNot)
 </Quilts>
 )");
     EXPECT_THAT(Records(), ElementsAre("scope", "Tessellate quilts", "endScope"));
-    EXPECT_TRUE(HasRun(Journal(), {"ProSurfaceTessellationGet two_quilts 41 0.1 0.5",
-                                   "ProSurfaceTessellationGet two_quilts 42 0.1 0.5"}));
+    EXPECT_TRUE(HasRun(Journal(), {"ProSurfaceTessellationGet 41 0.1 0.5",
+                                   "ProSurfaceTessellationGet 42 0.1 0.5"}));
 }
 
 TEST_F(Quilts, ASurfaceOfTheTopModelShowsItsVisibleColour)
