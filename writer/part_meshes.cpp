@@ -15,7 +15,7 @@
 #include "pending_sections.h"
 #include "element_scope.h"
 #include "enum_names.h"
-#include "modelitem_attributes.h"
+#include "item_identity_attributes.h"
 #include "tessellation_control.h"
 #include "tessellation_writer.h"
 #include "status_check.h"

@@ -11,7 +11,7 @@
 #include "attribute_format.h"
 #include "element_scope.h"
 #include "log_channel.h"
-#include "modelitem_attributes.h"
+#include "item_identity_attributes.h"
 #include "tessellation_control.h"
 #include "tessellation_writer.h"
 #include "status_check.h"
@@ -65,25 +65,16 @@ std::optional<ProColorRgb> TopModelSurfaceColor(ProMdl top, const ProModelitem& 
 
 bool IsTopModel(ProMdl model) { return !describedModels.empty() && describedModels.front() == model; }
 
-// Runs a visit with its own context and gives its status, after rethrowing
-// what an action kept.
-template <typename Visit>
-ProError RunQuiltVisit(ProMdl solid, Visit&& visit)
-{
-    QuiltVisit context;
-    context.solid = solid;
-    ProError status = visit(AppDataOf(context));
-    RethrowVisitFailure(context);
-    return status;
-}
-
 }  // namespace
 
 ProError WriteQuilts(ProMdl solid)
 {
     ElementScope quilts("Quilts");
     LogScope scope("Tessellate quilts");
-    return RunQuiltVisit(solid, [&](ProAppData data) { return ProSolidQuiltVisit(solid, QuiltVisitAction, nullptr, data); });
+    QuiltVisit visit;
+    visit.solid = solid;
+    return RunVisit(visit, nullptr,
+                    [&](ProAppData data) { return ProSolidQuiltVisit(solid, QuiltVisitAction, nullptr, data); });
 }
 
 ProError QuiltVisitAction(ProQuilt quilt, ProError, ProAppData data)
@@ -117,9 +108,10 @@ ProError WriteQuilt(ProMdl solid, ProQuilt quilt)
         element->SetAttribute("isInactive", BoolText(inactive));
     }
     if (inactive == PRO_B_FALSE) {
-        ProError status = RunQuiltVisit(
-            solid, [&](ProAppData data) { return ProQuiltSurfaceVisit(quilt, QuiltSurfaceVisitAction, nullptr, data); });
-        CheckCommError(status, "ProQuiltSurfaceVisit");
+        QuiltVisit visit;
+        visit.solid = solid;
+        RunVisit(visit, "ProQuiltSurfaceVisit",
+                 [&](ProAppData data) { return ProQuiltSurfaceVisit(quilt, QuiltSurfaceVisitAction, nullptr, data); });
     }
     return PRO_TK_NO_ERROR;
 }
