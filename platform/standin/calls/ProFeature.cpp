@@ -1,0 +1,60 @@
+// Features: their types, type names and subtypes, statuses and visibility.
+#include "ProFeature.h"
+#include "model_items.h"
+#include "session.h"
+#include "unicode.h"
+
+ProError ProFeatureTypenameGet(const ProFeature* feature, ProName typeName)
+{
+    STANDIN_CALL("ProFeatureTypenameGet");
+    const FeatureData* data = standin::FeatureOf(feature);
+    if (data == nullptr || typeName == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    standin::CopyWide(data->typeName, typeName, PRO_NAME_SIZE);
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProFeatureSubtypeGet(const ProFeature* feature, ProPath subtype)
+{
+    STANDIN_CALL("ProFeatureSubtypeGet");
+    const FeatureData* data = standin::FeatureOf(feature);
+    if (data == nullptr || subtype == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    standin::CopyWide(data->subtype, subtype, PRO_PATH_SIZE);
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProFeatureTypeGet(const ProFeature* feature, int* type)
+{
+    STANDIN_CALL("ProFeatureTypeGet");
+    const FeatureData* data = standin::FeatureOf(feature);
+    if (data == nullptr || type == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *type = data->typeNumber;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProFeatureStatusGet(const ProFeature* feature, int* status)
+{
+    STANDIN_CALL("ProFeatureStatusGet");
+    const FeatureData* data = standin::FeatureOf(feature);
+    if (data == nullptr || status == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *status = data->status;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProFeatureVisibilityGet(const ProFeature* feature, ProBoolean* visible)
+{
+    STANDIN_CALL("ProFeatureVisibilityGet");
+    const FeatureData* data = standin::FeatureOf(feature);
+    if (data == nullptr || visible == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *visible = data->visible ? PRO_B_TRUE : PRO_B_FALSE;
+    return PRO_TK_NO_ERROR;
+}
