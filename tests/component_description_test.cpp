@@ -9,9 +9,9 @@
 #include "component_description.h"
 #include "feature_description.h"
 #include "model_getters.h"
-#include "model_sections.h"
+#include "product_structure.h"
+#include "status_check.h"
 #include "support/writer_test.h"
-#include "text_helpers.h"
 #include "translation_options.h"
 #include "writer_state.h"
 

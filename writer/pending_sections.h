@@ -1,5 +1,7 @@
-// The sections of a "Component" that the other writers add, in the order in
-// which TraverseComponent calls them.
+// The sections of a "Component" that are not written yet, in the order in
+// which TraverseComponent calls them. Each one is a no-op until its writer
+// lands; the writer that lands takes its function out of here into a
+// header/source pair of its own.
 #pragma once
 
 #include "ProTypes.h"

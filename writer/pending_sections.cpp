@@ -1,6 +1,5 @@
-// The sections that are not written yet. Each writer that lands takes its
-// function out of this file.
-#include "component_sections.h"
+// The no-op sections still pending (see pending_sections.h).
+#include "pending_sections.h"
 
 bool WriteSimpReps(ProMdl, bool) { return false; }
 
