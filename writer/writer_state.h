@@ -1,5 +1,7 @@
 // The writer's process-wide state, all in one place. Each item lives for the
-// whole run; the writers that own an item say when it is filled.
+// whole run; the writers that own an item say when it is filled. Every new
+// item gets its start value both where it is defined and in
+// ResetWriterState.
 #pragma once
 
 #include <set>
@@ -38,3 +40,6 @@ extern int gtolEnvelopeLineNumber;
 extern bool featureInfoWritten;
 
 extern const char* const datumElementNames[3];
+
+// Puts every item above back to its start value, as before a run.
+void ResetWriterState();
