@@ -1,5 +1,7 @@
 #include "model_items.h"
 
+#include "geomitems.h"
+
 namespace standin {
 namespace {
 
@@ -56,7 +58,7 @@ ItemData* FindItem(ProMdl owner, int type, int id)
     case ITEM_TYPE_SURFACE: return FindSurface(owner, id);
     case ITEM_TYPE_SIMPREP: return FindSimprep(owner, id);
     case ITEM_TYPE_COMBINED_STATE: return FindCombinedState(owner, id);
-    default: return nullptr;
+    default: return FindGeomitem(owner, type, id);
     }
 }
 
