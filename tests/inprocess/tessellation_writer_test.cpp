@@ -3,7 +3,7 @@
 #include <tinyxml.h>
 
 #include "ProToolkit.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "support/standin_test.h"
 #include "tessellation_writer.h"
 #include "tessellations.h"
