@@ -21,31 +21,36 @@ auto* FindIn(ProMdl owner, int id)
     return static_cast<Item*>(nullptr);
 }
 
+// A row's look-up: the item of `owner` with that type and id, or null.
+using ItemFinder = ItemData* (*)(ProMdl owner, int type, int id);
+
+// The look-up of a list that holds the items of one type.
 template <auto List>
-ItemData* FindItemIn(ProMdl owner, int id)
+ItemData* ItemIn(ProMdl owner, int /*type*/, int id)
 {
     return FindIn<List>(owner, id);
 }
 
-// Which list of a model holds the items of a type. Geometry rows hold items
-// derived from GeomitemData.
+// Which of a model's lists holds the items of a type. A geometry row's items
+// derive from GeomitemData. A type whose items need more than a list gives
+// its own finder.
 struct ItemList {
     int type;
-    ItemData* (*find)(ProMdl owner, int id);
+    ItemFinder find;
     bool geometry;
 };
 
 constexpr ItemList kItemLists[] = {
-    {ITEM_TYPE_FEATURE, FindItemIn<&ProMdlObject::features>, false},
-    {ITEM_TYPE_SURFACE, FindItemIn<&ProMdlObject::surfaces>, true},
-    {ITEM_TYPE_SIMPREP, FindItemIn<&ProMdlObject::simplifiedReps>, false},
-    {ITEM_TYPE_COMBINED_STATE, FindItemIn<&ProMdlObject::combinedStates>, false},
-    {PRO_EDGE, FindItemIn<&ProMdlObject::edges>, true},
-    {PRO_AXIS, FindItemIn<&ProMdlObject::axes>, true},
-    {PRO_CSYS, FindItemIn<&ProMdlObject::csys>, true},
-    {PRO_QUILT, FindItemIn<&ProMdlObject::quilts>, true},
-    {PRO_CURVE, FindItemIn<&ProMdlObject::curves>, true},
-    {PRO_POINT, FindItemIn<&ProMdlObject::points>, true},
+    {ITEM_TYPE_FEATURE, ItemIn<&ProMdlObject::features>, false},
+    {ITEM_TYPE_SURFACE, ItemIn<&ProMdlObject::surfaces>, true},
+    {ITEM_TYPE_SIMPREP, ItemIn<&ProMdlObject::simplifiedReps>, false},
+    {ITEM_TYPE_COMBINED_STATE, ItemIn<&ProMdlObject::combinedStates>, false},
+    {PRO_EDGE, ItemIn<&ProMdlObject::edges>, true},
+    {PRO_AXIS, ItemIn<&ProMdlObject::axes>, true},
+    {PRO_CSYS, ItemIn<&ProMdlObject::csys>, true},
+    {PRO_QUILT, ItemIn<&ProMdlObject::quilts>, true},
+    {PRO_CURVE, ItemIn<&ProMdlObject::curves>, true},
+    {PRO_POINT, ItemIn<&ProMdlObject::points>, true},
 };
 
 const ItemList* ListOf(int type)
@@ -93,7 +98,7 @@ ItemData* FindItem(ProMdl owner, int type, int id)
         return &owner->self;
     }
     const ItemList* list = ListOf(type);
-    return list == nullptr ? nullptr : list->find(owner, id);
+    return list == nullptr ? nullptr : list->find(owner, type, id);
 }
 
 ItemData* ItemOf(const ProModelitem* item)
@@ -107,7 +112,7 @@ GeomitemData* FindGeomitem(ProMdl owner, int type, int id)
     if (list == nullptr || !list->geometry) {
         return nullptr;
     }
-    return static_cast<GeomitemData*>(list->find(owner, id));
+    return static_cast<GeomitemData*>(list->find(owner, type, id));
 }
 
 }  // namespace standin
