@@ -1,17 +1,25 @@
-// Tessellating a whole part, and one surface through a tessellation input.
+// Tessellations: a whole part as surface records, one surface through a
+// tessellation input, and the vertices, normals and facets of a
+// tessellation as new toolkit arrays.
 #include <fmt/format.h>
 
 #include "ProSurface.h"
 #include "arrays.h"
 #include "geomitems.h"
+#include "item_lookup.h"
 #include "mesh_shapes.h"
-#include "model_items.h"
 #include "session.h"
 #include "tessellations.h"
 #include "unicode.h"
 
 namespace {
-
+template <typename Element, typename Source>
+ProError HandOut(const std::vector<Source>& source, Element** array)
+{
+    static_assert(sizeof(Element) == sizeof(Source), "the array elements keep the toolkit layout");
+    *array = static_cast<Element*>(standin::NewArray(source.data(), static_cast<int>(source.size()), sizeof(Element)));
+    return PRO_TK_NO_ERROR;
+}
 // With quilts, the surfaces of the active quilts come first.
 std::vector<SurfaceData*> PartSurfaces(ProMdl part, bool includeQuilts)
 {
@@ -44,6 +52,8 @@ void ReleaseRecords(std::vector<ProSurfaceTessellationData>& records)
 
 namespace standin {
 
+ProTessellation NewTessellation(const TessellationData& data) { return new ProTessellationObject{data}; }
+
 std::string ControlText(double chordHeight, double angleControl)
 {
     return fmt::format("{} {}", chordHeight, angleControl);
@@ -58,6 +68,44 @@ const ProSurfaceTessellationInputObject* UsableInput(ProSurfaceTessellationInput
 }
 
 }  // namespace standin
+
+ProError ProTessellationVerticesGet(ProTessellation tessellation, ProPoint3d** vertices)
+{
+    STANDIN_CALL("ProTessellationVerticesGet");
+    if (tessellation == nullptr || vertices == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    return HandOut(tessellation->data.vertices, vertices);
+}
+
+ProError ProTessellationNormalsGet(ProTessellation tessellation, ProVector** normals)
+{
+    STANDIN_CALL("ProTessellationNormalsGet");
+    if (tessellation == nullptr || normals == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    return HandOut(tessellation->data.normals, normals);
+}
+
+ProError ProTessellationFacetsGet(ProTessellation tessellation, ProTriangle** facets)
+{
+    STANDIN_CALL("ProTessellationFacetsGet");
+    if (tessellation == nullptr || facets == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    return HandOut(tessellation->data.facets, facets);
+}
+
+ProError ProTessellationFree(ProTessellation* tessellation)
+{
+    STANDIN_CALL("ProTessellationFree");
+    if (tessellation == nullptr || *tessellation == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    delete *tessellation;
+    *tessellation = nullptr;
+    return PRO_TK_NO_ERROR;
+}
 
 ProError ProPartTessellate(ProMdl part, double chordHeight, double angleControl, ProBoolean includeQuilts,
                            ProSurfaceTessellationData** tessellation)

@@ -1,11 +1,9 @@
-// Quilts, their surfaces and geometry items, the bodies of surfaces, and
-// items by id.
+// Quilts: their surfaces and their geometry items.
 #include <algorithm>
 
-#include "ProGeomitem.h"
 #include "ProQuilt.h"
 #include "geomitems.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 
 namespace {
@@ -83,34 +81,5 @@ ProError ProQuiltIsBackupgeometry(ProQuilt quilt, ProBoolean* isBackup)
         return PRO_TK_BAD_INPUTS;
     }
     *isBackup = found->backupGeometry ? PRO_B_TRUE : PRO_B_FALSE;
-    return PRO_TK_NO_ERROR;
-}
-
-ProError ProGeomitemBodyGet(const ProGeomitem* item, ProModelitem* body)
-{
-    STANDIN_CALL("ProGeomitemBodyGet");
-    if (item == nullptr || body == nullptr || item->type != ITEM_TYPE_SURFACE) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    const SurfaceData* surface = standin::FindSurface(item->owner, item->id);
-    if (surface == nullptr || standin::FindBody(item->owner, surface->bodyId) == nullptr) {
-        return PRO_TK_E_NOT_FOUND;
-    }
-    *body = {ITEM_TYPE_BODY, surface->bodyId, item->owner};
-    return PRO_TK_NO_ERROR;
-}
-
-ProError ProModelitemInit(ProMdl owner, int id, int type, ProModelitem* item)
-{
-    STANDIN_CALL("ProModelitemInit");
-    if (owner == nullptr || item == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    bool known = type == ITEM_TYPE_BODY ? standin::FindBody(owner, id) != nullptr
-                                        : standin::FindItem(owner, type, id) != nullptr;
-    if (!known) {
-        return PRO_TK_E_NOT_FOUND;
-    }
-    *item = {type, id, owner};
     return PRO_TK_NO_ERROR;
 }

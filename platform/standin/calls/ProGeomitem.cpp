@@ -5,7 +5,7 @@
 #include "ProGeomitem.h"
 #include "geometry_data.h"
 #include "geomitems.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 
 namespace standin {
@@ -62,3 +62,18 @@ ProError LinedataEndsCopy(const ProLinedata* line, ProPoint3d end1, ProPoint3d e
     std::copy(line->end2, line->end2 + 3, end2);
     return PRO_TK_NO_ERROR;
 }
+
+ProError ProGeomitemBodyGet(const ProGeomitem* item, ProModelitem* body)
+{
+    STANDIN_CALL("ProGeomitemBodyGet");
+    if (item == nullptr || body == nullptr || item->type != ITEM_TYPE_SURFACE) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    const SurfaceData* surface = standin::FindSurface(item->owner, item->id);
+    if (surface == nullptr || standin::FindBody(item->owner, surface->bodyId) == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    *body = {ITEM_TYPE_BODY, surface->bodyId, item->owner};
+    return PRO_TK_NO_ERROR;
+}
+

@@ -5,7 +5,7 @@
 #include "arrays.h"
 #include "component_models.h"
 #include "mesh_shapes.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 #include "tessellations.h"
 #include "unicode.h"

@@ -1,10 +1,11 @@
-// Simplified representations: the visit, activation and retrieving a model
-// in a representation.
+// Simplified representations: the visit, activation, retrieving a model
+// in a representation, and which one is active, its kind and whether it is
+// the default.
 #include <string>
 
 #include "ProSimprep.h"
 #include "component_models.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 #include "unicode.h"
 #include "visits.h"
@@ -27,6 +28,35 @@ ProMdl RetrievedModel(ProMdl model, int simprepType, const ProWchar* simprepName
         }
     }
     return nullptr;
+}
+
+// Every model has its master representation, id 0, which the model file
+// does not list.
+constexpr int kMasterRepId = 0;
+
+bool IsSimprep(const ProSimprep* simprep)
+{
+    return simprep != nullptr && simprep->owner != nullptr && simprep->type == ITEM_TYPE_SIMPREP;
+}
+
+// What `read` gives for a listed representation, or `master` for the master
+// representation.
+template <typename Value, typename Read>
+ProError SimprepValue(const ProSimprep* simprep, Value* value, Value master, Read read)
+{
+    if (!IsSimprep(simprep) || value == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    if (simprep->id == kMasterRepId) {
+        *value = master;
+        return PRO_TK_NO_ERROR;
+    }
+    const SimprepData* data = standin::FindSimprep(simprep->owner, simprep->id);
+    if (data == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    *value = read(*data);
+    return PRO_TK_NO_ERROR;
 }
 
 }  // namespace
@@ -78,4 +108,29 @@ ProError ProSimprepMdlnameRetrieve(const ProWchar* name, int fileType, int simpr
     session.Journal(line + " -> " + standin::Utf16ToUtf8(retrieved->name));
     *model = retrieved;
     return PRO_TK_NO_ERROR;
+}
+
+// The master representation until another one is activated.
+ProError ProSimprepActiveGet(ProMdl model, ProSimprep* simprep)
+{
+    STANDIN_CALL("ProSimprepActiveGet");
+    if (model == nullptr || simprep == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    int id = model->activeSimprepId < 0 ? kMasterRepId : model->activeSimprepId;
+    *simprep = {ITEM_TYPE_SIMPREP, id, model};
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProSimprepTypeGet(const ProSimprep* simprep, int* type)
+{
+    STANDIN_CALL("ProSimprepTypeGet");
+    return SimprepValue(simprep, type, int{PRO_SIMPREP_MASTER_REP}, [](const SimprepData& d) { return d.repType; });
+}
+
+ProError ProSimprepIsDefault(const ProSimprep* simprep, ProBoolean* isDefault)
+{
+    STANDIN_CALL("ProSimprepIsDefault");
+    return SimprepValue(simprep, isDefault, ProBoolean{PRO_B_FALSE},
+                        [](const SimprepData& d) { return d.isDefault ? PRO_B_TRUE : PRO_B_FALSE; });
 }
