@@ -1,7 +1,7 @@
 #include "feature_geomitems.h"
 
 #include "ProSurface.h"
-#include "text_helpers.h"
+#include "status_check.h"
 #include "visit_guard.h"
 #include "writer_state.h"
 
@@ -16,11 +16,10 @@ ProError CollectGeomitemAction(ProGeomitem* item, ProError, ProAppData data)
 ProError CollectFeatureGeomitemsOfType(const ProFeature& feature, int itemType)
 {
     collectedGeomitems.clear();
-    VisitContext visit;
-    ProError status = ProFeatureGeomitemVisit(&feature, itemType, CollectGeomitemAction, nullptr, AppDataOf(visit));
-    RethrowVisitFailure(visit);
-    CheckCommError(status, "ProFeatureGeomitemVisit");
-    return status;
+    VisitContext context;
+    return RunVisit(context, "ProFeatureGeomitemVisit", [&](ProAppData data) {
+        return ProFeatureGeomitemVisit(&feature, itemType, CollectGeomitemAction, nullptr, data);
+    });
 }
 
 ProError CollectFeatureGeomitems(const ProFeature& feature)

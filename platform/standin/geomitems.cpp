@@ -1,6 +1,7 @@
 #include "geomitems.h"
 
 #include "ProFeature.h"
+#include "ProLayer.h"
 #include "model_items.h"
 
 namespace standin {
@@ -34,6 +35,27 @@ GeomitemData* FindGeomitem(ProMdl owner, int type, int id)
     case PRO_POINT: return FindIn(owner->points, id);
     default: return nullptr;
     }
+}
+
+LayerData* FindLayer(ProMdl owner, int id)
+{
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    for (auto& layer : owner->layers) {
+        if (layer.id == id) {
+            return &layer;
+        }
+    }
+    return nullptr;
+}
+
+ItemData* FindSupplementalItem(ProMdl owner, int type, int id)
+{
+    if (type == PRO_LAYER) {
+        return FindLayer(owner, id);
+    }
+    return FindGeomitem(owner, type, id);
 }
 
 std::vector<ProModelitem> FeatureGeomitems(const ProModelitem* feature, int type)

@@ -58,7 +58,7 @@ ItemData* FindItem(ProMdl owner, int type, int id)
     case ITEM_TYPE_SURFACE: return FindSurface(owner, id);
     case ITEM_TYPE_SIMPREP: return FindSimprep(owner, id);
     case ITEM_TYPE_COMBINED_STATE: return FindCombinedState(owner, id);
-    default: return FindGeomitem(owner, type, id);
+    default: return FindSupplementalItem(owner, type, id);
     }
 }
 
