@@ -16,8 +16,8 @@ ProError CollectGeomitemAction(ProGeomitem* item, ProError, ProAppData data)
 ProError CollectFeatureGeomitemsOfType(const ProFeature& feature, int itemType)
 {
     collectedGeomitems.clear();
-    VisitContext context;
-    return RunVisit(context, "ProFeatureGeomitemVisit", [&](ProAppData data) {
+    VisitContext visit;
+    return RunVisit(visit, "ProFeatureGeomitemVisit", [&](ProAppData data) {
         return ProFeatureGeomitemVisit(&feature, itemType, CollectGeomitemAction, nullptr, data);
     });
 }

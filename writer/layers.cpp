@@ -4,8 +4,8 @@
 
 #include "element_scope.h"
 #include "enum_names.h"
+#include "item_identity_attributes.h"
 #include "log_channel.h"
-#include "modelitem_attributes.h"
 #include "toolkit_array.h"
 #include "visit_guard.h"
 

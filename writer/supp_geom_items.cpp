@@ -15,7 +15,7 @@
 #include "attribute_format.h"
 #include "element_scope.h"
 #include "enum_names.h"
-#include "modelitem_attributes.h"
+#include "item_identity_attributes.h"
 #include "status_check.h"
 #include "tessellation_writer.h"
 #include "toolkit_array.h"
