@@ -51,8 +51,6 @@ private:
     ProSection section_ = nullptr;
 };
 
-std::span<const double, 3> Triple(const double (&values)[3]) { return std::span<const double, 3>(values, 3); }
-
 // An edge gets an "Edge" unless both its faces are among the surfaces listed
 // before it. An edge whose type, faces or face ids cannot be read is passed
 // over.

@@ -90,6 +90,24 @@ void WriteColorOfType(int colorType)
     }
 }
 
+// The road every item element shares: the item is converted (the status to
+// CheckCommError; nothing is written when it fails), then its element gets
+// the item's attributes and what `body` writes, whose status it gives.
+template <typename Handle, typename Body>
+ProError WriteItemElement(const ProGeomitem& item, ProError (*convert)(const ProGeomitem*, Handle*),
+                          const char* convertName, const char* elementName, Body&& body)
+{
+    Handle handle = nullptr;
+    ProError status = convert(&item, &handle);
+    CheckCommError(status, convertName);
+    if (status != PRO_TK_NO_ERROR) {
+        return status;
+    }
+    ElementScope element(elementName);
+    WriteModelitemAttributesWithHidden(item);
+    return body(handle);
+}
+
 }  // namespace
 
 double CurveTessellationTolerance(double chordHeightInMm, double metresPerModelUnit, bool lengthKnown,
@@ -116,90 +134,66 @@ void WriteAxisColor()
 
 ProError WriteAxis(const ProGeomitem& item)
 {
-    ProAxis axis = nullptr;
-    ProError status = ProGeomitemToAxis(&item, &axis);
-    CheckCommError(status, "ProGeomitemToAxis");
-    if (status != PRO_TK_NO_ERROR) {
+    return WriteItemElement(item, ProGeomitemToAxis, "ProGeomitemToAxis", "Axis", [](ProAxis axis) {
+        GeomitemdataHolder data;
+        ProError status = ProAxisDataGet(axis, data.Out());
+        const ProGeomitemdata* line = data.Of(status);
+        if (line != nullptr && line->data.curve != nullptr) {
+            ProPoint3d end1 = {0.0, 0.0, 0.0};
+            ProPoint3d end2 = {0.0, 0.0, 0.0};
+            LinedataEndsCopy(&line->data.curve->line, end1, end2);
+            WritePointAttribute("point1", Triple(end1));
+            WritePointAttribute("point2", Triple(end2));
+        }
+        WriteAxisColor();
         return status;
-    }
-    ElementScope element("Axis");
-    WriteModelitemAttributesWithHidden(item);
-    GeomitemdataHolder data;
-    status = ProAxisDataGet(axis, data.Out());
-    const ProGeomitemdata* line = data.Of(status);
-    if (line != nullptr && line->data.curve != nullptr) {
-        ProPoint3d end1 = {0.0, 0.0, 0.0};
-        ProPoint3d end2 = {0.0, 0.0, 0.0};
-        LinedataEndsCopy(&line->data.curve->line, end1, end2);
-        WritePointAttribute("point1", Triple(end1));
-        WritePointAttribute("point2", Triple(end2));
-    }
-    WriteAxisColor();
-    return status;
+    });
 }
 
 ProError WriteCsys(const ProGeomitem& item)
 {
-    ProCsys csys = nullptr;
-    ProError status = ProGeomitemToCsys(&item, &csys);
-    CheckCommError(status, "ProGeomitemToCsys");
-    if (status != PRO_TK_NO_ERROR) {
+    return WriteItemElement(item, ProGeomitemToCsys, "ProGeomitemToCsys", "Csys", [](ProCsys csys) {
+        GeomitemdataHolder data;
+        ProError status = ProCsysdataGet(csys, data.Out());
+        const ProGeomitemdata* record = data.Of(status);
+        if (record != nullptr && record->data.csys != nullptr) {
+            const ProCsysdata& frame = *record->data.csys;
+            WritePointAttribute("origin", Triple(frame.origin));
+            WriteVectorAttribute("x", Triple(frame.x_vector));
+            WriteVectorAttribute("y", Triple(frame.y_vector));
+            WriteVectorAttribute("z", Triple(frame.z_vector));
+        }
         return status;
-    }
-    ElementScope element("Csys");
-    WriteModelitemAttributesWithHidden(item);
-    GeomitemdataHolder data;
-    status = ProCsysdataGet(csys, data.Out());
-    const ProGeomitemdata* record = data.Of(status);
-    if (record != nullptr && record->data.csys != nullptr) {
-        const ProCsysdata& frame = *record->data.csys;
-        WritePointAttribute("origin", Triple(frame.origin));
-        WriteVectorAttribute("x", Triple(frame.x_vector));
-        WriteVectorAttribute("y", Triple(frame.y_vector));
-        WriteVectorAttribute("z", Triple(frame.z_vector));
-    }
-    return status;
+    });
 }
 
 ProError WritePoint(const ProGeomitem& item)
 {
-    ProPoint point = nullptr;
-    ProError status = ProGeomitemToPoint(&item, &point);
-    CheckCommError(status, "ProGeomitemToPoint");
-    if (status != PRO_TK_NO_ERROR) {
-        return status;
-    }
-    ElementScope element("Point");
-    WriteModelitemAttributesWithHidden(item);
-    ProPoint3d coordinates = {0.0, 0.0, 0.0};
-    if (ProPointCoordGet(point, coordinates) == PRO_TK_NO_ERROR) {
-        WritePointAttribute("point", Triple(coordinates));
-    }
-    return PRO_TK_NO_ERROR;
+    return WriteItemElement(item, ProGeomitemToPoint, "ProGeomitemToPoint", "Point", [](ProPoint point) {
+        ProPoint3d coordinates = {0.0, 0.0, 0.0};
+        if (ProPointCoordGet(point, coordinates) == PRO_TK_NO_ERROR) {
+            WritePointAttribute("point", Triple(coordinates));
+        }
+        return PRO_TK_NO_ERROR;
+    });
 }
 
 ProError WriteSurface(const ProGeomitem& item)
 {
-    ProSurface surface = nullptr;
-    ProError status = ProGeomitemToSurface(&item, &surface);
-    CheckCommError(status, "ProGeomitemToSurface");
-    if (status != PRO_TK_NO_ERROR) {
-        return status;
-    }
-    ElementScope element("Surface");
-    WriteModelitemAttributesWithHidden(item);
-    GeomitemdataHolder data;
-    status = ProSurfacedataGet(surface, data.Out());
-    const ProGeomitemdata* record = data.Of(status);
-    if (record != nullptr && record->data.surface != nullptr) {
-        if (auto frame = FrameOf(*record->data.surface)) {
-            WritePointAttribute("origin", Triple(*frame->origin));
-            WriteVectorAttribute("e1", Triple(*frame->e1));
-            WriteVectorAttribute("e2", Triple(*frame->e2));
-            WriteVectorAttribute("e3", Triple(*frame->e3));
+    return WriteItemElement(item, ProGeomitemToSurface, "ProGeomitemToSurface", "Surface", [](ProSurface surface) {
+        GeomitemdataHolder data;
+        ProError status = ProSurfacedataGet(surface, data.Out());
+        const ProGeomitemdata* record = data.Of(status);
+        if (record != nullptr && record->data.surface != nullptr) {
+            if (auto frame = FrameOf(*record->data.surface)) {
+                WritePointAttribute("origin", Triple(*frame->origin));
+                WriteVectorAttribute("e1", Triple(*frame->e1));
+                WriteVectorAttribute("e2", Triple(*frame->e2));
+                WriteVectorAttribute("e3", Triple(*frame->e3));
+            }
         }
-    }
-    return status;
+        return status;
+    });
 }
 
 ProError WriteCurve(const ProGeomitem& item)

@@ -40,6 +40,16 @@ const SketchEntityData* EntityOf(ProSection section, int id)
     return nullptr;
 }
 
+ProError EntityFlag(ProSection section, int id, bool SketchEntityData::*flag, ProBoolean* answer)
+{
+    const SketchEntityData* data = EntityOf(section, id);
+    if (data == nullptr || answer == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *answer = data->*flag ? PRO_B_TRUE : PRO_B_FALSE;
+    return PRO_TK_NO_ERROR;
+}
+
 void Copy2d(const Point2& from, double* to) { std::copy(from.begin(), from.end(), to); }
 
 ProSectionObject::EntityRecord RecordOf(const SketchEntityData& entity)
@@ -185,23 +195,13 @@ ProError ProSectionEntityGet(ProSection section, int id, Pro2dEntdef** entity)
 ProError ProSectionEntityIsProjection(ProSection section, int id, ProBoolean* projected)
 {
     STANDIN_CALL("ProSectionEntityIsProjection");
-    const SketchEntityData* data = EntityOf(section, id);
-    if (data == nullptr || projected == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    *projected = data->projected ? PRO_B_TRUE : PRO_B_FALSE;
-    return PRO_TK_NO_ERROR;
+    return EntityFlag(section, id, &SketchEntityData::projected, projected);
 }
 
 ProError ProSectionEntityIsConstruction(ProSection section, int id, ProBoolean* construction)
 {
     STANDIN_CALL("ProSectionEntityIsConstruction");
-    const SketchEntityData* data = EntityOf(section, id);
-    if (data == nullptr || construction == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    *construction = data->construction ? PRO_B_TRUE : PRO_B_FALSE;
-    return PRO_TK_NO_ERROR;
+    return EntityFlag(section, id, &SketchEntityData::construction, construction);
 }
 
 ProError ProSectionEntityEval(ProSection section, int id, double parameter, ProPoint3d point, ProVector derivative1,

@@ -5,20 +5,6 @@
 #include "model_items.h"
 
 namespace standin {
-namespace {
-
-template <typename Item>
-GeomitemData* FindIn(std::vector<Item>& items, int id)
-{
-    for (auto& item : items) {
-        if (item.id == id) {
-            return &item;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 GeomitemData* FindGeomitem(ProMdl owner, int type, int id)
 {
@@ -26,29 +12,18 @@ GeomitemData* FindGeomitem(ProMdl owner, int type, int id)
         return nullptr;
     }
     switch (type) {
-    case PRO_SURFACE: return FindIn(owner->surfaces, id);
-    case PRO_EDGE: return FindIn(owner->edges, id);
-    case PRO_AXIS: return FindIn(owner->axes, id);
-    case PRO_CSYS: return FindIn(owner->csys, id);
-    case PRO_QUILT: return FindIn(owner->quilts, id);
-    case PRO_CURVE: return FindIn(owner->curves, id);
-    case PRO_POINT: return FindIn(owner->points, id);
+    case PRO_SURFACE: return FindById(owner->surfaces, id);
+    case PRO_EDGE: return FindById(owner->edges, id);
+    case PRO_AXIS: return FindById(owner->axes, id);
+    case PRO_CSYS: return FindById(owner->csys, id);
+    case PRO_QUILT: return FindById(owner->quilts, id);
+    case PRO_CURVE: return FindById(owner->curves, id);
+    case PRO_POINT: return FindById(owner->points, id);
     default: return nullptr;
     }
 }
 
-LayerData* FindLayer(ProMdl owner, int id)
-{
-    if (owner == nullptr) {
-        return nullptr;
-    }
-    for (auto& layer : owner->layers) {
-        if (layer.id == id) {
-            return &layer;
-        }
-    }
-    return nullptr;
-}
+LayerData* FindLayer(ProMdl owner, int id) { return owner == nullptr ? nullptr : FindById(owner->layers, id); }
 
 ItemData* FindSupplementalItem(ProMdl owner, int type, int id)
 {

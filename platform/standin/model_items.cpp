@@ -3,20 +3,6 @@
 #include "geomitems.h"
 
 namespace standin {
-namespace {
-
-template <typename Item>
-Item* FindById(std::vector<Item>& items, int id)
-{
-    for (auto& item : items) {
-        if (item.id == id) {
-            return &item;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 FeatureData* FindFeature(ProMdl owner, int id) { return owner == nullptr ? nullptr : FindById(owner->features, id); }
 

@@ -29,25 +29,10 @@ protected:
         return Written("Cosmetic");
     }
 
-    // Element names and a few attributes, two blanks per level.
-    static std::string Outline(const TiXmlElement* element, int depth = 0)
+    static std::string Outline(const TiXmlElement* element)
     {
-        if (element == nullptr) {
-            return "(none)\n";
-        }
-        std::string line = std::string(static_cast<size_t>(depth) * 2, ' ') + element->Value();
-        for (const char* name : {"id", "type", "numSections", "numGeomitems", "isInactive", "edgeType", "facId1",
-                                 "facId2", "numPoints", "numEntityIds", "entityType", "string"}) {
-            if (const char* value = element->Attribute(name)) {
-                line += std::string(" ") + name + "=" + value;
-            }
-        }
-        line += "\n";
-        for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
-             child = child->NextSiblingElement()) {
-            line += Outline(child, depth + 1);
-        }
-        return line;
+        return WriterTest::Outline(element, {"id", "type", "numSections", "numGeomitems", "isInactive", "edgeType",
+                                             "facId1", "facId2", "numPoints", "numEntityIds", "entityType", "string"});
     }
 
     ProMdl model_ = nullptr;

@@ -36,28 +36,14 @@ std::vector<TypeAndId> TypesAndIds(const std::vector<ProModelitem>& items)
     return result;
 }
 
-// Element names with the attributes that tell them apart, two blanks per level.
-std::string Outline(const TiXmlElement* element, int depth = 0)
-{
-    if (element == nullptr) {
-        return "(none)\n";
-    }
-    std::string line = std::string(static_cast<size_t>(depth) * 2, ' ') + element->Value();
-    for (const char* name : {"name", "id", "curveType", "numPoints"}) {
-        if (const char* value = element->Attribute(name)) {
-            line += std::string(" ") + name + "=" + value;
-        }
-    }
-    line += "\n";
-    for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
-         child = child->NextSiblingElement()) {
-        line += Outline(child, depth + 1);
-    }
-    return line;
-}
-
 class SupplementalGeometry : public WriterTest {
 protected:
+    // Element names with the attributes that tell them apart.
+    static std::string Outline(const TiXmlElement* element)
+    {
+        return WriterTest::Outline(element, {"name", "id", "curveType", "numPoints"});
+    }
+
     // The session writes the feature-information file into the current folder.
     void SetUp() override
     {
