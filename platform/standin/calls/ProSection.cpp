@@ -8,7 +8,7 @@
 #include "ProArray.h"
 #include "ProSection.h"
 #include "arrays.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 #include "unicode.h"
 

@@ -5,17 +5,10 @@
 #include <vector>
 
 #include "ProModelitem.h"
+#include "item_lookup.h"
 #include "model_data.h"
 
 namespace standin {
-
-// The geometry item of `owner` with that type and id, or null.
-GeomitemData* FindGeomitem(ProMdl owner, int type, int id);
-
-// A geometry item or a layer of `owner`, or null.
-ItemData* FindSupplementalItem(ProMdl owner, int type, int id);
-
-LayerData* FindLayer(ProMdl owner, int id);
 
 // The item a geometry item record names when it has `type`, or null.
 template <typename Data>
@@ -56,6 +49,8 @@ ProError ConvertGeomitem(const ProModelitem* item, int type, Handle* handle)
     *handle = HandleOf<Handle>(data);
     return PRO_TK_NO_ERROR;
 }
+
+LayerData* FindLayer(ProMdl owner, int id);
 
 // The geometry items of a feature, of one type or of all (PRO_TYPE_UNUSED).
 std::vector<ProModelitem> FeatureGeomitems(const ProModelitem* feature, int type);
