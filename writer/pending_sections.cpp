@@ -1,10 +1,6 @@
 // The no-op sections still pending (see pending_sections.h).
 #include "pending_sections.h"
 
-ProError DescribeSupplementalGeometry(ProMdl) { return PRO_TK_NO_ERROR; }
-
-void DescribeLayers(ProMdl) {}
-
 ProError WriteCombinedStates(ProMdl) { return PRO_TK_NO_ERROR; }
 
 ProError WriteSetDatumTags(ProMdl) { return PRO_TK_NO_ERROR; }
@@ -22,3 +18,5 @@ ProError WriteSymbolInstances(ProMdl) { return PRO_TK_NO_ERROR; }
 void WriteVariantFeatureItems(ProMdl) {}
 
 void WriteCombinedStateSimpReps(ProMdl) {}
+
+int LayerStatusOfItem(const ProModelitem&, const ProModelitem&) { return 2; }

@@ -6,8 +6,6 @@
 
 #include "ProTypes.h"
 
-ProError DescribeSupplementalGeometry(ProMdl model);
-void DescribeLayers(ProMdl model);
 ProError WriteCombinedStates(ProMdl topModel);
 ProError WriteSetDatumTags(ProMdl model);
 ProError WriteGtols(ProMdl model);
@@ -20,3 +18,8 @@ void WriteVariantFeatureItems(ProMdl model);
 // The combined-state road of "SimpReps": one "SimpRep" per simplified
 // representation the top part's combined states refer to.
 void WriteCombinedStateSimpReps(ProMdl part);
+
+// The layer status of an item in a layer state (0 on a displayed layer, 1
+// on a blanked or hidden one, 3 on a normal one, 2 on none); 2 until the
+// layer states are written.
+int LayerStatusOfItem(const ProModelitem& item, const ProModelitem& layerState);

@@ -29,7 +29,7 @@ TEST_F(Quilts, AnActiveQuiltIsMeshedSurfaceBySurfaceAndAnInactiveOneIsNot)
       <Points v0="0 0 0" v1="0.002 0 0" v2="0 0.002 0" />
       <Normals v0="0 0 1" v1="0 0 1" v2="0 0 1" />
     </SurfaceMesh>
-    <SurfaceMesh surfaceId="42" color="0.6 0.6 0.65" numVertices="4" numTriangles="2" tri0="0 1 2" tri1="0 2 3">
+    <SurfaceMesh surfaceId="42" color="0.75 0.75 0.75" numVertices="4" numTriangles="2" tri0="0 1 2" tri1="0 2 3">
       <Points v0="0 0 0.001" v1="0.002 0 0.001" v2="0.002 0.002 0.001" v3="0 0.002 0.001" />
       <Normals v0="0 0 1" v1="0 0 1" v2="0 0 1" v3="0 0 1" />
     </SurfaceMesh>
@@ -51,7 +51,7 @@ TEST_F(Quilts, ASurfaceOfTheTopModelShowsItsVisibleColour)
     const TiXmlElement* first = skin->FirstChildElement("SurfaceMesh");
     EXPECT_EQ(AttributeOf(first, "color"), "0 1 1");
     // No visible colour: the colour map's stays.
-    EXPECT_EQ(AttributeOf(first->NextSiblingElement("SurfaceMesh"), "color"), "0.6 0.6 0.65");
+    EXPECT_EQ(AttributeOf(first->NextSiblingElement("SurfaceMesh"), "color"), "0.75 0.75 0.75");
 }
 
 TEST_F(Quilts, FailedCallsLeaveOutWhatNeededThem)

@@ -64,7 +64,8 @@ TEST_F(CableCabinetExample, EveryKindOfMeshIsWritten)
     ASSERT_NE(description.RootElement(), nullptr);
 
     const TiXmlElement* shell = Component(description, "cabinet_shell");
-    EXPECT_EQ(Children(shell), (Lines{"ComponentColor", "SimpReps", "Quilts", "SolidFeatures"}));
+    EXPECT_EQ(Children(shell),
+              (Lines{"ComponentColor", "SimpReps", "SupplementalGeometry", "Layers", "Quilts", "SolidFeatures"}));
     Lines surfaces;
     Surfaces(shell->FirstChildElement("SimpReps"), surfaces);
     EXPECT_EQ(surfaces, (Lines{"101 0.5 0.5 0.5 2", "102 0.2 0.3 0.6 2", "103 0.9 0.9 0.9 56", "104 0.1 0.1 0.1 200",
@@ -78,11 +79,11 @@ TEST_F(CableCabinetExample, EveryKindOfMeshIsWritten)
     EXPECT_EQ(oldGlass->FirstChildElement(), nullptr);
     surfaces.clear();
     Surfaces(door->FirstChildElement("Quilts"), surfaces);
-    EXPECT_EQ(surfaces, (Lines{"211 0.7 0.85 0.95 2", "212 0.6 0.6 0.65 72"}));
+    EXPECT_EQ(surfaces, (Lines{"211 0.7 0.85 0.95 2", "212 0.75 0.75 0.75 72"}));
 
     // Its first tessellation has no facets; with its quilt it has, and so no "Quilts".
     const TiXmlElement* cover = Component(description, "cover_skin");
-    EXPECT_EQ(Children(cover), (Lines{"SimpReps", "SolidFeatures"}));
+    EXPECT_EQ(Children(cover), (Lines{"SimpReps", "SupplementalGeometry", "Layers", "SolidFeatures"}));
     surfaces.clear();
     Surfaces(cover, surfaces);
     EXPECT_EQ(surfaces, (Lines{"311 0.85 0.4 0.1 770", "301 (none) 0"}));

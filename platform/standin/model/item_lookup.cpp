@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "ProLayer.h"
+
 namespace standin {
 namespace {
 
@@ -54,6 +56,7 @@ constexpr ItemList kItemLists[] = {
     {PRO_QUILT, ItemIn<&ProMdlObject::quilts>, true},
     {PRO_CURVE, ItemIn<&ProMdlObject::curves>, true},
     {PRO_POINT, ItemIn<&ProMdlObject::points>, true},
+    {PRO_LAYER, ItemIn<&ProMdlObject::layers>, false},
     {ITEM_TYPE_CABLE, ItemIn<&ProMdlObject::cables>, false},
 };
 
