@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "ProMdl.h"
+#include "checked_modelitem.h"
 #include "component_color.h"
 #include "element_scope.h"
 #include "feature_description.h"
+#include "item_identity_attributes.h"
 #include "log_channel.h"
 #include "model_getters.h"
-#include "model_item.h"
-#include "modelitem_attributes.h"
 #include "parameters.h"
 #include "pending_sections.h"
 #include "product_structure.h"

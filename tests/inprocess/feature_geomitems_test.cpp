@@ -7,8 +7,8 @@
 
 #include "ProToolkit.h"
 #include "feature_geomitems.h"
+#include "status_check.h"
 #include "support/writer_test.h"
-#include "text_helpers.h"
 #include "writer_state.h"
 
 namespace {
