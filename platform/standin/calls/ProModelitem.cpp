@@ -1,11 +1,8 @@
-// Feature types, statuses and visibility; the session changes to items
-// (unhide, user names); the variant models of merge features.
+// Model items: names, owners and visibility; the session changes to items
+// (unhide, user names).
 #include <string>
 
-#include "ProFeature.h"
 #include "ProModelitem.h"
-#include "ProVariantfeat.h"
-#include "component_models.h"
 #include "model_file.h"
 #include "model_items.h"
 #include "session.h"
@@ -29,36 +26,41 @@ std::u16string DefaultName(const FeatureData& feature)
 
 }  // namespace
 
-ProError ProFeatureTypeGet(const ProFeature* feature, int* type)
+ProError ProModelitemNameGet(const ProModelitem* item, ProName name)
 {
-    STANDIN_CALL("ProFeatureTypeGet");
-    const FeatureData* data = standin::FeatureOf(feature);
-    if (data == nullptr || type == nullptr) {
+    STANDIN_CALL("ProModelitemNameGet");
+    if (item == nullptr || name == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
-    *type = data->typeNumber;
+    const ItemData* data = standin::ItemOf(item);
+    if (data == nullptr || !data->hasName) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    standin::CopyWide(data->name, name, PRO_NAME_SIZE);
     return PRO_TK_NO_ERROR;
 }
 
-ProError ProFeatureStatusGet(const ProFeature* feature, int* status)
+ProError ProModelitemMdlGet(const ProModelitem* item, ProMdl* model)
 {
-    STANDIN_CALL("ProFeatureStatusGet");
-    const FeatureData* data = standin::FeatureOf(feature);
-    if (data == nullptr || status == nullptr) {
+    STANDIN_CALL("ProModelitemMdlGet");
+    if (item == nullptr || model == nullptr || item->owner == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
-    *status = data->status;
+    *model = item->owner;
     return PRO_TK_NO_ERROR;
 }
 
-ProError ProFeatureVisibilityGet(const ProFeature* feature, ProBoolean* visible)
+ProError ProModelitemIsHidden(const ProModelitem* item, ProBoolean* hidden)
 {
-    STANDIN_CALL("ProFeatureVisibilityGet");
-    const FeatureData* data = standin::FeatureOf(feature);
-    if (data == nullptr || visible == nullptr) {
+    STANDIN_CALL("ProModelitemIsHidden");
+    if (item == nullptr || hidden == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
-    *visible = data->visible ? PRO_B_TRUE : PRO_B_FALSE;
+    const ItemData* data = standin::ItemOf(item);
+    if (data == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    *hidden = data->hidden ? PRO_B_TRUE : PRO_B_FALSE;
     return PRO_TK_NO_ERROR;
 }
 
@@ -87,20 +89,5 @@ ProError ProModelitemUsernameDelete(const ProModelitem* item)
     data->name = DefaultName(*data);
     data->hasName = true;
     standin::Session::Get().Journal("ProModelitemUsernameDelete " + ItemText(item));
-    return PRO_TK_NO_ERROR;
-}
-
-ProError ProVariantfeatMdlGet(const ProModelitem* feature, ProMdl* variantModel)
-{
-    STANDIN_CALL("ProVariantfeatMdlGet");
-    const FeatureData* data = standin::FeatureOf(feature);
-    if (data == nullptr || variantModel == nullptr || data->typeNumber != PRO_FEAT_GEN_MERGE) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    ProMdl model = standin::ModelBesides(feature->owner, data->variantModelFile);
-    if (model == nullptr) {
-        return PRO_TK_E_NOT_FOUND;
-    }
-    *variantModel = model;
     return PRO_TK_NO_ERROR;
 }
