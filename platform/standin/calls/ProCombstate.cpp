@@ -1,7 +1,7 @@
 // Combined states: the list, the default flag, their data and activation.
 #include "ProCombstate.h"
 #include "arrays.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 #include "unicode.h"
 

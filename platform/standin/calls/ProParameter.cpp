@@ -1,7 +1,7 @@
 // Parameters of models and features, and their values.
 #include "ProParameter.h"
 #include "ProString.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 #include "unicode.h"
 #include "visits.h"

@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "ProModelitem.h"
+#include "item_lookup.h"
 #include "model_data.h"
 
 namespace standin {
-
-// The geometry item of `owner` with that type and id, or null.
-GeomitemData* FindGeomitem(ProMdl owner, int type, int id);
 
 // The item a geometry item record names when it has `type`, or null.
 template <typename Data>
@@ -35,6 +33,24 @@ Data* DataOf(Handle handle)
 {
     return reinterpret_cast<Data*>(handle);
 }
+
+// The conversion of a geometry item to its handle: the item must be of
+// `type` and one of its owner's.
+template <typename Data, typename Handle>
+ProError ConvertGeomitem(const ProModelitem* item, int type, Handle* handle)
+{
+    if (handle == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    auto* data = GeomitemOf<Data>(item, type);
+    if (data == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    *handle = HandleOf<Handle>(data);
+    return PRO_TK_NO_ERROR;
+}
+
+LayerData* FindLayer(ProMdl owner, int id);
 
 // The geometry items of a feature, of one type or of all (PRO_TYPE_UNUSED).
 std::vector<ProModelitem> FeatureGeomitems(const ProModelitem* feature, int type);

@@ -1,4 +1,5 @@
-// Finding a model's items by type and id, whatever area they belong to.
+// Finding a model's items by type and id, whatever area they belong to: one
+// table in item_lookup.cpp names the list of a model that holds each type.
 #pragma once
 
 #include <vector>
@@ -18,11 +19,26 @@ std::vector<ProModelitem> ModelItems(ProMdl owner, const std::vector<Item>& item
     return records;
 }
 
+// The first item of a list with that id, or null.
+template <typename Item>
+Item* FindById(std::vector<Item>& items, int id)
+{
+    for (auto& item : items) {
+        if (item.id == id) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
 // The item of `owner` with that type and id, or null.
 ItemData* FindItem(ProMdl owner, int type, int id);
 
 // The item a model item names, or null when it is null or names none.
 ItemData* ItemOf(const ProModelitem* item);
+
+// The geometry item of `owner` with that type and id, or null.
+GeomitemData* FindGeomitem(ProMdl owner, int type, int id);
 
 // True when the type and id name `model` itself as a model item.
 bool IsModelItself(ProMdl model, int type, int id);
