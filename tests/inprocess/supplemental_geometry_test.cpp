@@ -203,6 +203,17 @@ TEST_F(SupplementalGeometry, ExplodeLinesOnlyInTheTopModelWithOneFeatureInformat
               0u);
 }
 
+TEST_F(SupplementalGeometry, TheFeatureInformationIsAskedForTheDescribedModelWhenTheOwnerIsUnknown)
+{
+    UseSettings(R"({"faults": [{"call": "ProModelitemMdlGet", "status": -1}]})");
+    ProMdl model = Load("supplemental_geometry/explode_lines_and_shrinkwraps.asm");
+    isTopComponent = true;
+    DescribeSupplementalGeometry(model);
+    EXPECT_TRUE(featureInfoWritten);
+    EXPECT_TRUE(HasRun(Journal(), {"ProOutputFileMdlnameWrite explode_lines_and_shrinkwraps featureinfo.txt"}));
+    EXPECT_NE(Child("ExplodeLine", 20), nullptr);
+}
+
 TEST_F(SupplementalGeometry, CurveToleranceFigures)
 {
     struct Case {

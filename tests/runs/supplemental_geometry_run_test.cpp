@@ -93,4 +93,34 @@ TEST_F(SupplementalGeometryRun, TheExplodeLinesOfTheTopAssemblyAskForOneFeatureI
     EXPECT_FALSE(Exists("plate_assembly.stp"));
 }
 
+TEST_F(SupplementalGeometryRun, ALostSessionEndsTheRunInOrderWithoutDescriptionOrStepFile)
+{
+    const std::string input = kExamples + "/mounting_plate.prt";
+    struct Case {
+        const char* call;
+        const char* checkedAs;
+        const char* scope;
+    } cases[] = {
+        {"ProCurveTessellationGet", "ProCurveTessellationGet", "Describe supplemental geometry"},
+        {"ProSectionEntityEval", "ProSectionEntityEval", "Describe supplemental geometry"},
+        {"ProFeatureGeomitemVisit", "ProFeatureGeomitemVisit", "Describe supplemental geometry"},
+        {"ProMdlLayerVisit", "ProLayerAction", "Describe layers"},
+    };
+    for (const auto& c : cases) {
+        run.SessionSettings(std::string(R"({"faults": [{"call": ")") + c.call + R"(", "status": -11}]})");
+        auto result = run.Run(
+            Concat(Arguments({{"-i", input}, {"-o", "mounting_plate.stp"}}), {"-suppGeomLevel", "All"}));
+        EXPECT_EQ(result.exitCode, -11) << c.call;
+        std::string end = "scope\n" + std::string(c.scope) + "\n" +
+                          Message(4, "Comm error status= from " + std::string(c.checkedAs) + " -11") +
+                          "endScope\nendScope\nendScope\n" + kExitHandler;
+        EXPECT_TRUE(EndsWith(result.records, end)) << c.call << "\n" << result.records;
+        EXPECT_EQ(Last(run.Journal(), 2),
+                  (std::vector<std::string>{"fault " + std::string(c.call) + " -11", "ProEngineerEnd"}))
+            << c.call;
+        EXPECT_FALSE(Exists("mounting_plate.xml")) << c.call;
+        EXPECT_FALSE(Exists("mounting_plate.stp")) << c.call;
+    }
+}
+
 }  // namespace
