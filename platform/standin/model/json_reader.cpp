@@ -33,6 +33,8 @@ bool JsonNode::Has(const char* key) const { return value_.is_object() && value_.
 
 bool JsonNode::IsNull() const { return value_.is_null(); }
 
+bool JsonNode::IsInteger() const { return value_.is_number_integer(); }
+
 JsonNode JsonNode::At(const char* key) const
 {
     ExpectObject();

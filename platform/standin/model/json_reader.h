@@ -23,6 +23,7 @@ public:
 
     bool Has(const char* key) const;
     bool IsNull() const;
+    bool IsInteger() const;
     JsonNode At(const char* key) const;
     JsonNode At(size_t index) const;
     size_t Size() const;

@@ -9,7 +9,7 @@ namespace {
 void ReadCableColor(const JsonNode& value, CableData& cable)
 {
     cable.hasColor = true;
-    if (value.Value().is_number_integer()) {
+    if (value.IsInteger()) {
         cable.colorMethod = value.Int();
         if (cable.colorMethod == PRO_COLOR_METHOD_RGB) {
             value.Fail("an RGB cable colour is given as [r, g, b]");

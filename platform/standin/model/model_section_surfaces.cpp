@@ -63,7 +63,7 @@ constexpr KeyReader<ShapeData> kShapeKeys[] = {
 // A colour, or the status with which reading it fails (e.g. -23).
 void ReadSurfaceAppearance(const JsonNode& value, SurfaceData& surface)
 {
-    if (value.Value().is_number_integer()) {
+    if (value.IsInteger()) {
         surface.appearanceFailure = value.Int();
         if (surface.appearanceFailure == 0) {
             value.Fail("a failing appearance needs a status other than 0");
