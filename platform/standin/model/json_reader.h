@@ -12,6 +12,11 @@ struct ModelFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The file is not there at all, which the session reports with its own status.
+struct ModelFileMissing : ModelFileError {
+    using ModelFileError::ModelFileError;
+};
+
 // A value in a file with its JSON pointer, so that errors can say where.
 class JsonNode {
 public:
@@ -69,7 +74,8 @@ void ReadKeys(const JsonNode& object, const KeyReader<Target> (&readers)[N], Tar
 // A wide text from a JSON string (UTF-8 in the file).
 std::u16string WideString(const JsonNode& value);
 
-// Parses a whole file; a syntax error names its line and column.
+// Parses a whole file; a syntax error names its line and column, and every
+// other error of the JSON library becomes a ModelFileError too.
 nlohmann::json ParseJsonFile(const std::string& file);
 
 // Reads a whole file whose top level is an object of known keys.
