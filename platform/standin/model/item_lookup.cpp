@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "ProLayer.h"
+
 namespace standin {
 namespace {
 
@@ -51,6 +53,7 @@ constexpr ItemList kItemLists[] = {
     {PRO_QUILT, ItemIn<&ProMdlObject::quilts>, true},
     {PRO_CURVE, ItemIn<&ProMdlObject::curves>, true},
     {PRO_POINT, ItemIn<&ProMdlObject::points>, true},
+    {PRO_LAYER, ItemIn<&ProMdlObject::layers>, false},
 };
 
 const ItemList* ListOf(int type)

@@ -12,6 +12,24 @@ void ReadItemName(const JsonNode& value, ItemData& item)
     }
 }
 
+Matrix4 ReadMatrix4(const JsonNode& value, const char* what)
+{
+    if (value.Size() != 4) {
+        value.Fail(what);
+    }
+    Matrix4 matrix = {};
+    for (size_t row = 0; row < 4; ++row) {
+        JsonNode numbers = value.At(row);
+        if (numbers.Size() != 4) {
+            numbers.Fail(what);
+        }
+        for (size_t column = 0; column < 4; ++column) {
+            matrix[row][column] = numbers.At(column).Double();
+        }
+    }
+    return matrix;
+}
+
 namespace {
 
 // Four rows of four numbers, the translation in the fourth row; null for a
@@ -19,20 +37,8 @@ namespace {
 void ReadPlacement(const JsonNode& value, FeatureData& feature)
 {
     feature.hasPlacement = !value.Value().is_null();
-    if (!feature.hasPlacement) {
-        return;
-    }
-    if (value.Size() != 4) {
-        value.Fail("a placement is four rows of four numbers");
-    }
-    for (size_t row = 0; row < 4; ++row) {
-        JsonNode numbers = value.At(row);
-        if (numbers.Size() != 4) {
-            numbers.Fail("a placement is four rows of four numbers");
-        }
-        for (size_t column = 0; column < 4; ++column) {
-            feature.placement[row][column] = numbers.At(column).Double();
-        }
+    if (feature.hasPlacement) {
+        feature.placement = ReadMatrix4(value, "a placement is four rows of four numbers");
     }
 }
 
@@ -64,6 +70,7 @@ constexpr KeyReader<FeatureData> kFeatureKeys[] = {
     {"variantModel", [](const JsonNode& v, FeatureData& f) { f.variantModelFile = v.String(); }},
     {"geomitems", [](const JsonNode& v, FeatureData& f) { f.geomitems = ReadGeomitemRefs(v); }},
     {"copyGeoms", ReadCopyGeoms},
+    {"sections", [](const JsonNode& v, FeatureData& f) { f.sections = ReadSections(v); }},
 };
 
 }  // namespace
