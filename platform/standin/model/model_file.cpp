@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "json_reader.h"
 #include "unicode.h"
 
 namespace standin {
@@ -64,8 +65,7 @@ std::unique_ptr<ProMdlObject> ReadModelFile(const std::filesystem::path& file)
         throw ModelFileError("the file name must end in .prt, .asm or .drw");
     }
     ExpectRegularFile(file);
-    nlohmann::json document = ParseJsonFile(file.string());
-    ReadModelSections(JsonNode(document, ""), *model);
+    ReadJsonFile(file.string(), [&](const JsonNode& root) { ReadModelSections(root, *model); });
     return model;
 }
 

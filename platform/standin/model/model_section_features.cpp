@@ -5,7 +5,7 @@ namespace standin {
 
 void ReadItemName(const JsonNode& value, ItemData& item)
 {
-    if (value.Value().is_null()) {
+    if (value.IsNull()) {
         item.hasName = false;  // the session cannot tell the name
     } else {
         item.name = WideString(value);
@@ -36,7 +36,7 @@ namespace {
 // placement the session cannot read.
 void ReadPlacement(const JsonNode& value, FeatureData& feature)
 {
-    feature.hasPlacement = !value.Value().is_null();
+    feature.hasPlacement = !value.IsNull();
     if (feature.hasPlacement) {
         feature.placement = ReadMatrix4(value, "a placement is four rows of four numbers");
     }
@@ -45,7 +45,7 @@ void ReadPlacement(const JsonNode& value, FeatureData& feature)
 // A shrinkwrap's copy-geometry features by id; null: asking for them fails.
 void ReadCopyGeoms(const JsonNode& value, FeatureData& feature)
 {
-    feature.hasCopyGeoms = !value.Value().is_null();
+    feature.hasCopyGeoms = !value.IsNull();
     for (size_t i = 0; feature.hasCopyGeoms && i < value.Size(); ++i) {
         feature.copyGeoms.push_back(value.At(i).Int());
     }

@@ -8,7 +8,7 @@ namespace {
 // true or false, or null for a test that fails.
 void ReadDefaultFlag(const JsonNode& value, CombinedStateData& state)
 {
-    state.defaultTestFails = value.Value().is_null();
+    state.defaultTestFails = value.IsNull();
     state.isDefault = !state.defaultTestFails && value.Bool();
 }
 
