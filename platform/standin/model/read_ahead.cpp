@@ -30,9 +30,8 @@ std::filesystem::path ModelFileKey(const std::filesystem::path& file)
     return key.empty() ? file : key;
 }
 
-std::unique_ptr<ProMdlObject> ReadAhead::Take(const std::filesystem::path& file)
+std::unique_ptr<ProMdlObject> ReadAhead::Take(const std::filesystem::path& file, const std::filesystem::path& key)
 {
-    std::filesystem::path key = ModelFileKey(file);
     if (!read_.contains(key) && !cycles_.contains(key)) {
         read_[key] = ReadModelFile(file);
     }
@@ -54,13 +53,14 @@ void ReadAhead::Clear()
     read_.clear();
     explored_.clear();
     cycles_.clear();
+    keys_.clear();
 }
 
 void ReadAhead::Explore(const std::filesystem::path& key, std::vector<std::filesystem::path>& trail)
 {
     trail.push_back(key);
     for (const std::filesystem::path& file : ComponentFiles(*read_.at(key))) {
-        std::filesystem::path component = ModelFileKey(file);
+        const std::filesystem::path& component = KeyOf(file);
         auto onTrail = std::find(trail.begin(), trail.end(), component);
         if (onTrail != trail.end()) {
             RefuseCycle(std::vector<std::filesystem::path>(onTrail, trail.end()));
@@ -80,6 +80,15 @@ void ReadAhead::Explore(const std::filesystem::path& key, std::vector<std::files
     }
     trail.pop_back();
     explored_.insert(key);
+}
+
+const std::filesystem::path& ReadAhead::KeyOf(const std::filesystem::path& file)
+{
+    auto [known, added] = keys_.try_emplace(file.lexically_normal());
+    if (added) {
+        known->second = ModelFileKey(file);
+    }
+    return known->second;
 }
 
 void ReadAhead::RefuseCycle(const std::vector<std::filesystem::path>& cycle)

@@ -25,17 +25,21 @@ public:
     // components lead to has been read and checked. Throws ModelFileError
     // when the file cannot be read or lies on a component cycle; the message
     // names the files of the cycle.
-    std::unique_ptr<ProMdlObject> Take(const std::filesystem::path& file);
+    // `key` is ModelFileKey(file).
+    std::unique_ptr<ProMdlObject> Take(const std::filesystem::path& file, const std::filesystem::path& key);
 
     void Clear();
 
 private:
     void Explore(const std::filesystem::path& key, std::vector<std::filesystem::path>& trail);
+    // ModelFileKey, asked of the file system once per path.
+    const std::filesystem::path& KeyOf(const std::filesystem::path& file);
     void RefuseCycle(const std::vector<std::filesystem::path>& cycle);
 
     std::map<std::filesystem::path, std::unique_ptr<ProMdlObject>> read_;
     std::set<std::filesystem::path> explored_;  // no cycle leads through these
     std::map<std::filesystem::path, std::string> cycles_;  // file -> the cycle it lies on
+    std::map<std::filesystem::path, std::filesystem::path> keys_;  // path as named -> key
 };
 
 }  // namespace standin

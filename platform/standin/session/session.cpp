@@ -92,6 +92,7 @@ void Session::Reset()
     callCounts_.clear();
     models_.clear();
     readAhead_.Clear();
+    modelsByAskedPath_.clear();
     configOptions.clear();
     windchill.Clear();
     started = false;
@@ -130,16 +131,24 @@ void Session::Journal(const std::string& line) const
 
 ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
 {
+    std::error_code ignored;
+    std::string asked = std::filesystem::absolute(file, ignored).lexically_normal().string();
+    if (auto known = modelsByAskedPath_.find(asked); known != modelsByAskedPath_.end()) {
+        known->second->erased = false;
+        status = PRO_TK_NO_ERROR;
+        return known->second;
+    }
     std::filesystem::path key = ModelFileKey(file);
     auto found = models_.find(key);
     if (found != models_.end()) {
         found->second->erased = false;
+        modelsByAskedPath_.emplace(asked, found->second.get());
         status = PRO_TK_NO_ERROR;
         return found->second.get();
     }
     status = PRO_TK_GENERAL_ERROR;
     try {
-        auto model = readAhead_.Take(file);
+        auto model = readAhead_.Take(file, key);
         if (model->id == 0) {
             model->id = static_cast<int>(models_.size()) + 1;
         }
@@ -148,6 +157,7 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
         model->self.name = model->name;
         ProMdl handle = model.get();
         models_.emplace(key, std::move(model));
+        modelsByAskedPath_.emplace(asked, handle);
         status = PRO_TK_NO_ERROR;
         return handle;
     } catch (const ModelFileMissing& e) {
