@@ -116,6 +116,14 @@ constexpr BadFile kBadFiles[] = {
     {"bad.prt", R"({"cables": [{"id": 1, "tessellationFailure": 0}]})",
      "at /cables/0/tessellationFailure: a failure needs a status other than 0"},
     {"bad.prt", R"({"bodies": [{"appearance": [0, 0, 0]}]})", "at /bodies/0: a body needs an \"id\" above 0"},
+
+    // Numbers beyond what their fields hold.
+    {"huge.prt", R"({"appearance": [1e999, 0, 0]})", "number overflow parsing '1e999'"},
+    {"huge.prt", R"({"id": 18446744073709551615})", "at /id: integer out of range (-2147483648 to 2147483647)"},
+    {"huge.prt", R"({"id": 2147483648})", "at /id: integer out of range"},
+    {"huge.prt", R"({"features": [{"id": -2147483649}]})", "at /features/0/id: integer out of range"},
+    {"huge.asm", R"({"parameters": [{"name": "A", "type": 52, "value": 99999999999}]})",
+     "at /parameters/0/value: integer out of range"},
 };
 
 class StandinBadModelFiles : public StandinTest {};
