@@ -133,14 +133,15 @@ ProError ProPartTessellate(ProMdl part, double chordHeight, double angleControl,
 
 ProError TessellationArrayRelease(ProSurfaceTessellationData** tessellation)
 {
-    if (tessellation == nullptr || standin::ArrayCount(*tessellation) < 0) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    std::vector<ProSurfaceTessellationData> records(*tessellation, *tessellation + standin::ArrayCount(*tessellation));
-    ReleaseRecords(records);
-    standin::FreeArray(*tessellation);
-    *tessellation = nullptr;
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseCall("TessellationArrayRelease", tessellation, [](ProSurfaceTessellationData* held) {
+        int count = standin::ArrayCount(held);
+        if (count < 0) {
+            return false;
+        }
+        std::vector<ProSurfaceTessellationData> records(held, held + count);
+        ReleaseRecords(records);
+        return standin::FreeArray(held);
+    });
 }
 
 ProError ProSurfacetessellationinputAlloc(ProSurfaceTessellationInput* input)
@@ -175,12 +176,10 @@ ProError ProSurfacetessellationinputAnglecontrolSet(ProSurfaceTessellationInput 
 
 ProError ProSurfacetessellationinputFree(ProSurfaceTessellationInput input)
 {
-    STANDIN_CALL("ProSurfacetessellationinputFree");
-    if (input == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    delete input;
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseCall("ProSurfacetessellationinputFree", &input, [](ProSurfaceTessellationInput held) {
+        delete held;
+        return true;
+    });
 }
 
 ProError ProSurfaceTessellationGet(ProSurface surface, ProSurfaceTessellationInput input,
