@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ProMdl.h"
+#include "combined_states.h"
 #include "component_color.h"
 #include "component_sections.h"
 #include "element_scope.h"

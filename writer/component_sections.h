@@ -9,7 +9,6 @@ bool WriteSimpReps(ProMdl part, bool isTopModel);
 ProError DescribeSupplementalGeometry(ProMdl model);
 void DescribeLayers(ProMdl model);
 ProError WriteQuilts(ProMdl model);
-ProError WriteCombinedStates(ProMdl topModel);
 ProError WriteSetDatumTags(ProMdl model);
 ProError WriteGtols(ProMdl model);
 ProError WriteSurfaceFinishes(ProMdl model);

@@ -10,8 +10,6 @@ void DescribeLayers(ProMdl) {}
 
 ProError WriteQuilts(ProMdl) { return PRO_TK_NO_ERROR; }
 
-ProError WriteCombinedStates(ProMdl) { return PRO_TK_NO_ERROR; }
-
 ProError WriteSetDatumTags(ProMdl) { return PRO_TK_NO_ERROR; }
 
 ProError WriteGtols(ProMdl) { return PRO_TK_NO_ERROR; }

@@ -42,6 +42,17 @@ public:
     const Element* Data() const { return elements_; }
     const Element& operator[](int index) const { return elements_[index]; }
 
+    // Frees the array now; ProArrayFree's status, or 0 when there was none.
+    ProError FreeNow()
+    {
+        if (elements_ == nullptr) {
+            return PRO_TK_NO_ERROR;
+        }
+        ProArray array = elements_;
+        elements_ = nullptr;
+        return ProArrayFree(&array);
+    }
+
     void Free()
     {
         if (elements_ != nullptr) {

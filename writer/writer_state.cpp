@@ -24,3 +24,6 @@ int gtolEnvelopeLineNumber = 0;
 bool featureInfoWritten = false;
 
 const char* const datumElementNames[3] = {"Primary", "Secondary", "Tertiary"};
+
+std::map<ItemKey, ProModelitem> combinedStateAnnotations;
+std::set<ReferencedItem> visitedItemKeys;

@@ -2,6 +2,7 @@
 // whole run; the writers that own an item say when it is filled.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "ProTypes.h"
+#include "item_key.h"
 
 class TiXmlElement;
 
@@ -38,3 +40,10 @@ extern int gtolEnvelopeLineNumber;
 extern bool featureInfoWritten;
 
 extern const char* const datumElementNames[3];
+
+// Combined states and annotations.
+// For every annotation some combined state shows: the state its graphics are
+// collected in.
+extern std::map<ItemKey, ProModelitem> combinedStateAnnotations;
+// The items the annotation being written refers to.
+extern std::set<ReferencedItem> visitedItemKeys;

@@ -79,3 +79,25 @@ ProError ProSimprepMdlnameRetrieve(const ProWchar* name, int fileType, int simpr
     *model = retrieved;
     return PRO_TK_NO_ERROR;
 }
+
+ProError ProSimprepTypeGet(const ProSimprep* simprep, int* type)
+{
+    STANDIN_CALL("ProSimprepTypeGet");
+    const SimprepData* data = simprep == nullptr ? nullptr : standin::FindSimprep(simprep->owner, simprep->id);
+    if (data == nullptr || type == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *type = data->repType;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProSimprepIsDefault(const ProSimprep* simprep, ProBoolean* isDefault)
+{
+    STANDIN_CALL("ProSimprepIsDefault");
+    const SimprepData* data = simprep == nullptr ? nullptr : standin::FindSimprep(simprep->owner, simprep->id);
+    if (data == nullptr || isDefault == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *isDefault = data->isDefault ? PRO_B_TRUE : PRO_B_FALSE;
+    return PRO_TK_NO_ERROR;
+}

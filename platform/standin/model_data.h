@@ -56,14 +56,11 @@ struct FeatureData : ItemData {
     std::string variantModelFile;
 };
 
-struct CombinedStateData : ItemData {
-    bool isDefault = false;
-    bool defaultTestFails = false;
-};
 
 struct SimprepData : ItemData {
     int repType = 1;
     std::string modelFile;  // what retrieving the model in this representation gives; empty: the model itself
+    bool isDefault = false;
 };
 
 struct UnitSystemData {
@@ -106,6 +103,112 @@ struct FamilyInstanceData {
     int failure = 0;
 };
 
+// Annotations: the items they refer to, their graphics per combined state,
+// and the text and placement of notes.
+using Point3 = std::array<double, 3>;
+
+// A selection as a model file names it: an item of a model (the annotation's
+// own model, or the file `modelFile` beside it) and the component path it is
+// reached through.
+struct SelectionData {
+    bool hasItem = true;  // false: ProSelectionModelitemGet fails
+    int type = 0;
+    int id = 0;
+    std::string modelFile;
+    bool hasPath = true;  // false: ProSelectionAsmcomppathGet fails
+    PathData path;        // no root: the item's own model
+};
+
+// One reference of an annotation element: kind 0 a single selection, kind 2 a
+// surface collection.
+struct AnnotationReferenceData {
+    int kind = 0;
+    SelectionData selection;
+    std::vector<SelectionData> surfaces;
+};
+
+struct AnnotationElementData : ItemData {
+    bool primary = true;  // false: only ProAnnotationElementOrSAElementGet finds it
+    int featureId = 0;    // 0: ProAnnotationelemFeatureGet fails
+    std::vector<ParameterData> parameters;
+    bool hasReferences = true;  // false: collecting them fails with -4
+    std::vector<AnnotationReferenceData> references;
+};
+
+// A graphic entity: 0 text, 1 line (two points), 2 triangle (three points),
+// 3 text outline (polylines); any other type has no data.
+struct GraphicEntityData {
+    int type = 0;
+    std::u16string text;
+    std::vector<Point3> points;  // NaN for a coordinate the model file gives as null
+    bool hasOutline = true;      // false: ProGraphicentityTextOutlineGet fails
+    std::vector<std::vector<Point3>> polylines;
+    bool hasColor = false;  // false: a colour that is not RGB
+    Point3 color = {};
+};
+
+// What an annotation shows while one combined state is active (`stateId`;
+// 0: whatever state is active).
+struct GraphicsData {
+    int stateId = 0;
+    std::vector<GraphicEntityData> entities;
+};
+
+struct NotePlacementData {
+    std::vector<SelectionData> leaders;
+    bool hasPlane = true;  // false: ProNoteAttachPlaneGet fails
+    int planeType = 0;     // as the model file gives it
+    int planeId = 0;       // the plane's item id: its place in the model's annotationPlaneTypes, from 1
+};
+
+struct NoteData {
+    std::vector<std::u16string> lines;
+    std::vector<std::u16string> symbolicLines;
+    bool placed = false;  // false: ProNotePlacementGet fails
+    NotePlacementData placement;
+    // One per line; a line without an envelope fails ProNoteLineEnvelopeGet.
+    std::vector<std::vector<Point3>> envelopes;
+};
+
+struct AnnotationData : ItemData {
+    bool inactive = false;
+    bool shown = true;
+    bool hasElement = false;
+    AnnotationElementData element;
+    bool hasTextHeight = false;  // false: ProTextStyleHeightGet fails
+    double textHeight = 0.0;
+    std::vector<GraphicsData> graphics;
+    NoteData note;  // notes only
+};
+
+// An annotation that a combined state lists, with its status value.
+struct StateAnnotationData {
+    int type = 0;
+    int id = 0;
+    std::string modelFile;  // empty: the state's own model
+    int status = 0;
+};
+
+// A reference of a combined state: an item of the state's model.
+struct StateReferenceData {
+    int type = 0;
+    int id = 0;
+    bool zone = false;  // a cross section that is a zone
+};
+
+struct CombinedStateData : ItemData {
+    bool isDefault = false;
+    bool defaultTestFails = false;
+    std::vector<StateReferenceData> references;
+    int clipOption = 0;
+    bool explode = false;
+    int supplGeomState = 0;
+    int explodeStateId = 0;  // the explode state that activating the state makes active; 0 none
+    Matrix4 viewMatrix = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+    Matrix4 windowMatrix = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+    std::vector<StateAnnotationData> annotations;
+};
+
 struct ProMdlObject {
     std::filesystem::path file;
     std::u16string name;  // the file name without its ending
@@ -130,6 +233,13 @@ struct ProMdlObject {
     std::vector<CombinedStateData> combinedStates;
     std::vector<SimprepData> simplifiedReps;
     std::string defaultEnvelopeRepFile;  // empty: retrieving the default envelope fails
+    std::vector<AnnotationData> annotations;
+    bool hasDefaultTextHeight = false;  // false: ProSolidDefaulttextheightGet fails
+    double defaultTextHeight = 0.0;
+    int activeExplodeStateId = 0;  // 0: none
+    // The type of each annotation plane (item id i + 1), those of the model
+    // file first, then those made in the session.
+    std::vector<int> annotationPlaneTypes;
 
     // What the session changes, never saved.
     int activeCombinedStateId = -1;

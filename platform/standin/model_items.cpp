@@ -1,5 +1,7 @@
 #include "model_items.h"
 
+#include "ProAnnotation.h"
+
 namespace standin {
 namespace {
 
@@ -41,6 +43,37 @@ CombinedStateData* CombinedStateOf(const ProModelitem* item)
                                                                      : nullptr;
 }
 
+AnnotationData* FindAnnotation(ProMdl owner, int type, int id)
+{
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    for (auto& annotation : owner->annotations) {
+        if (annotation.type == type && annotation.id == id) {
+            return &annotation;
+        }
+    }
+    return nullptr;
+}
+
+AnnotationData* AnnotationOf(const ProModelitem* item)
+{
+    return item == nullptr ? nullptr : FindAnnotation(item->owner, item->type, item->id);
+}
+
+AnnotationData* FindAnnotationOfElement(ProMdl owner, int elementId)
+{
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    for (auto& annotation : owner->annotations) {
+        if (annotation.hasElement && annotation.element.id == elementId) {
+            return &annotation;
+        }
+    }
+    return nullptr;
+}
+
 bool IsModelItself(ProMdl model, int type, int id)
 {
     return model != nullptr && type == model->self.type && id == model->self.id;
@@ -56,7 +89,11 @@ ItemData* FindItem(ProMdl owner, int type, int id)
     case ITEM_TYPE_SURFACE: return FindSurface(owner, id);
     case ITEM_TYPE_SIMPREP: return FindSimprep(owner, id);
     case ITEM_TYPE_COMBINED_STATE: return FindCombinedState(owner, id);
-    default: return nullptr;
+    case PRO_ANNOTATION_ELEM: {
+        AnnotationData* annotation = FindAnnotationOfElement(owner, id);
+        return annotation == nullptr ? nullptr : &annotation->element;
+    }
+    default: return FindAnnotation(owner, type, id);
     }
 }
 

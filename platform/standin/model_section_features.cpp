@@ -3,6 +3,24 @@
 
 namespace standin {
 
+Matrix4 ReadMatrix(const JsonNode& value)
+{
+    if (value.Size() != 4) {
+        value.Fail("a matrix is four rows of four numbers");
+    }
+    Matrix4 matrix = {};
+    for (size_t row = 0; row < 4; ++row) {
+        JsonNode numbers = value.At(row);
+        if (numbers.Size() != 4) {
+            numbers.Fail("a matrix is four rows of four numbers");
+        }
+        for (size_t column = 0; column < 4; ++column) {
+            matrix[row][column] = numbers.At(column).Double();
+        }
+    }
+    return matrix;
+}
+
 void ReadItemName(const JsonNode& value, ItemData& item)
 {
     if (value.Value().is_null()) {
@@ -14,25 +32,12 @@ void ReadItemName(const JsonNode& value, ItemData& item)
 
 namespace {
 
-// Four rows of four numbers, the translation in the fourth row; null for a
-// placement the session cannot read.
+// null for a placement the session cannot read.
 void ReadPlacement(const JsonNode& value, FeatureData& feature)
 {
     feature.hasPlacement = !value.Value().is_null();
-    if (!feature.hasPlacement) {
-        return;
-    }
-    if (value.Size() != 4) {
-        value.Fail("a placement is four rows of four numbers");
-    }
-    for (size_t row = 0; row < 4; ++row) {
-        JsonNode numbers = value.At(row);
-        if (numbers.Size() != 4) {
-            numbers.Fail("a placement is four rows of four numbers");
-        }
-        for (size_t column = 0; column < 4; ++column) {
-            feature.placement[row][column] = numbers.At(column).Double();
-        }
+    if (feature.hasPlacement) {
+        feature.placement = ReadMatrix(value);
     }
 }
 

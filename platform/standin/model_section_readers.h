@@ -23,12 +23,20 @@ void ReadCombinedStates(const JsonNode& list, ProMdlObject& model);
 void ReadSimplifiedReps(const JsonNode& list, ProMdlObject& model);
 void ReadDefaultEnvelopeRep(const JsonNode& value, ProMdlObject& model);
 void ReadExploded(const JsonNode& value, ProMdlObject& model);
+void ReadAnnotations(const JsonNode& list, ProMdlObject& model);
+void ReadDefaultTextHeight(const JsonNode& value, ProMdlObject& model);
+
+// A selection's "path", or null for a path the session cannot tell.
+void ReadSelectionPath(const JsonNode& value, SelectionData& selection);
 
 // [{"name": N, "type": T, "value": V, "unit": U, "readable": B}, ...]
 std::vector<ParameterData> ReadParameters(const JsonNode& list);
 
 // [r, g, b], each from 0 to 1.
 std::array<double, 3> ReadColor(const JsonNode& list);
+
+// Four rows of four numbers, the translation in the fourth row.
+Matrix4 ReadMatrix(const JsonNode& value);
 
 // An item's "name": a text, or null for a name the session cannot tell.
 void ReadItemName(const JsonNode& value, ItemData& item);

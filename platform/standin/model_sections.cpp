@@ -23,6 +23,8 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"simplifiedReps", ReadSimplifiedReps},
     {"defaultEnvelopeRep", ReadDefaultEnvelopeRep},
     {"exploded", ReadExploded},
+    {"annotations", ReadAnnotations},
+    {"defaultTextHeight", ReadDefaultTextHeight},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ProString.h"
+#include "arrays.h"
 
 namespace {
 
@@ -40,5 +41,18 @@ ProError ToolkitStringRelease(ProWchar* text)
         return PRO_TK_BAD_INPUTS;
     }
     delete[] text;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError WstringArrayRelease(ProWchar** texts)
+{
+    int count = standin::ArrayCount(texts);
+    if (count < 0) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    for (int i = 0; i < count; ++i) {
+        delete[] texts[i];
+    }
+    standin::FreeArray(texts);
     return PRO_TK_NO_ERROR;
 }

@@ -32,3 +32,6 @@ ProError ProModelitemIsHidden(const ProModelitem* item, ProBoolean* hidden);
 ProError ProModelitemUnhide(const ProModelitem* item);
 // The item then has the name the session gives it by default.
 ProError ProModelitemUsernameDelete(const ProModelitem* item);
+
+// Whether a cross-section item is a zone.
+ProError ProModelitemIsZone(const ProModelitem* item, ProBoolean* isZone);

@@ -22,3 +22,6 @@ ProError ProSimprepActivate(ProMdl model, const ProSimprep* simprep);
 // `simprepName`, or, with a null name, the one of `simprepType`.
 ProError ProSimprepMdlnameRetrieve(const ProWchar* name, int fileType, int simprepType, const ProWchar* simprepName,
                                    ProMdl* model);
+
+ProError ProSimprepTypeGet(const ProSimprep* simprep, int* type);
+ProError ProSimprepIsDefault(const ProSimprep* simprep, ProBoolean* isDefault);

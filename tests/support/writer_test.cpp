@@ -29,6 +29,9 @@ void ResetWriterState()
     variantFeatureModels.clear();
     modelsShownInViews.clear();
     simpRepPartOwners.clear();
+    combinedStateAnnotations.clear();
+    visitedItemKeys.clear();
+    lastActivatedStateId = -1;
     commonNameParameterSeen = false;
     translationOptions = TranslationOptions();
 }
