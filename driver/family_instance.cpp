@@ -4,6 +4,7 @@
 
 #include "family_instance_dialog.h"
 #include "log_channel.h"
+#include "status_check.h"
 #include "text_helpers.h"
 #include "translation_options.h"
 #include "visit_guard.h"

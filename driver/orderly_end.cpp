@@ -6,7 +6,7 @@
 #include "command_line.h"
 #include "log_channel.h"
 #include "program_texts.h"
-#include "text_helpers.h"
+#include "status_check.h"
 
 int RunWithOrderlyEnd(const std::function<int()>& run)
 {

@@ -2,6 +2,7 @@
 
 #include "ProToolkit.h"
 #include "log_channel.h"
+#include "status_check.h"
 #include "text_helpers.h"
 
 namespace {

@@ -1,22 +1,9 @@
 #include "text_helpers.h"
 
-#include <fmt/format.h>
-
 #include <vector>
 
 #include "ProString.h"
-#include "log_channel.h"
 #include "windows.h"
-
-void CheckCommError(ProError status, const std::string& callName)
-{
-    if (status != PRO_TK_COMM_ERROR) {
-        return;
-    }
-    std::string message = fmt::format("Comm error status= from {} {}", callName, status);
-    LogError(message);
-    throw CommError(message);
-}
 
 std::string WideToUtf8(const ProWchar* text)
 {

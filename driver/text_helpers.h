@@ -1,19 +1,9 @@
-// Helpers around the toolkit interface shared by the driver and the writer.
+// Text conversions around the toolkit interface, shared by the driver and the writer.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 #include "ProTypes.h"
-
-// The run cannot go on once the session is unreachable.
-struct CommError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// PRO_TK_COMM_ERROR becomes a level-4 record and a CommError; every other
-// status passes.
-void CheckCommError(ProError status, const std::string& callName);
 
 // UTF-16 from the toolkit to UTF-8; the empty text for none or a failed conversion.
 std::string WideToUtf8(const ProWchar* text);

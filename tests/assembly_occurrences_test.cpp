@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
+#include "assembly_occurrences.h"
 #include "model_data.h"
-#include "model_sections.h"
+#include "status_check.h"
 #include "support/writer_test.h"
-#include "text_helpers.h"
 #include "writer_state.h"
 
 namespace {

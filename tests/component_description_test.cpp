@@ -9,9 +9,9 @@
 #include "component_description.h"
 #include "feature_description.h"
 #include "model_getters.h"
-#include "model_sections.h"
+#include "product_structure.h"
+#include "status_check.h"
 #include "support/writer_test.h"
-#include "text_helpers.h"
 #include "translation_options.h"
 #include "writer_state.h"
 
@@ -153,10 +153,12 @@ TEST_F(ComponentDescription, APartAloneWithEveryLevelNone)
   <SolidFeatures>
     <Feature name="RIGHT" id="1" type="FEATURE" ownerName="shown" ownerId="71" ownerType="PART" featureType="DATUM PLANE" featureSubType="" publicVisible="true" featStatus="PRO_FEAT_ACTIVE" />
   </SolidFeatures>
+  <CombinedStates />
 </Component>
 )");
     EXPECT_THAT(Records(), ElementsAre("scope", "Traversing component: shown", "1", "Got tessellations", "scope",
-                                       "Describe features", "endScope", "endScope"));
+                                       "Describe features", "endScope", "scope", "Traverse views", "endScope",
+                                       "endScope"));
 }
 
 TEST_F(ComponentDescription, AnUnplacedModelGetsItsIdentityAndParametersOnly)

@@ -11,6 +11,7 @@
 #include "family_instance_dialog.h"
 #include "log_channel.h"
 #include "session.h"
+#include "status_check.h"
 #include "support/family_table_fixture.h"
 #include "support/pipe_server.h"
 #include "support/temp_folder.h"

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
+#include "assembly_occurrences.h"
+#include "component_description.h"
 #include "model_data.h"
 #include "model_getters.h"
 #include "model_preparations.h"
-#include "model_sections.h"
+#include "product_structure.h"
 #include "support/writer_test.h"
 #include "translation_options.h"
 #include "writer_state.h"

@@ -4,9 +4,9 @@
 #include <csignal>
 
 #include "log_channel.h"
+#include "status_check.h"
 #include "support/pipe_server.h"
 #include "support/temp_folder.h"
-#include "text_helpers.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "ProToolkit.h"
 #include "model_getters.h"
 #include "modelitem_attributes.h"
+#include "status_check.h"
 #include "support/standin_test.h"
-#include "text_helpers.h"
 #include "writer_state.h"
 
 namespace {

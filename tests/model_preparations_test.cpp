@@ -6,8 +6,8 @@
 #include "ProToolkit.h"
 #include "model_data.h"
 #include "model_preparations.h"
+#include "status_check.h"
 #include "support/writer_test.h"
-#include "text_helpers.h"
 #include "writer_state.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "ProToolkit.h"
 #include "parameters.h"
+#include "status_check.h"
 #include "support/writer_test.h"
-#include "text_helpers.h"
 #include "writer_state.h"
 
 namespace {

@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
+#include "assembly_occurrences.h"
 #include "component_color.h"
 #include "model_getters.h"
-#include "model_sections.h"
+#include "product_structure.h"
+#include "status_check.h"
 #include "support/writer_test.h"
-#include "text_helpers.h"
 #include "translation_options.h"
 #include "units.h"
 #include "writer_state.h"

@@ -13,8 +13,8 @@
 #include "orderly_end.h"
 #include "run_sequence.h"
 #include "session.h"
+#include "status_check.h"
 #include "support/served_log.h"
-#include "text_helpers.h"
 #include "translation_options.h"
 
 namespace {

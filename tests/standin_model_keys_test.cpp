@@ -30,7 +30,7 @@ TEST_F(StandinModelKeys, MalformedValuesAreRejectedWithTheirPlace)
         {R"({"parameters": [{"name": "A"}]})", "at /parameters/0: a parameter needs"},
         {R"({"parameters": [{"name": "A", "type": 57, "value": 1}]})", "at /parameters/0/value: a parameter of this type"},
         {R"({"parameters": [{"name": "A", "type": 53, "value": 1}]})", "at /parameters/0/value: expected true or false"},
-        {R"({"features": [{"id": 1, "placement": [[1, 0, 0]]}]})", "at /features/0/placement: a placement is"},
+        {R"({"features": [{"id": 1, "placement": [[1, 0, 0]]}]})", "at /features/0/placement: a matrix is"},
         {R"({"appearance": [0.5, 2, 0]})", "at /appearance: a colour is three numbers"},
         {R"({"units": {"length": "mm", "angle": "deg"}})", "at /units/angle: unknown key"},
         {R"({"combinedStates": [{"id": 1}, {"id": 1}]})", "at /combinedStates/1: two combined states have"},

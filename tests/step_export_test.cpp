@@ -11,10 +11,10 @@
 
 #include "ProToolkit.h"
 #include "session.h"
+#include "status_check.h"
 #include "step_export.h"
 #include "support/served_log.h"
 #include "support/temp_folder.h"
-#include "text_helpers.h"
 
 namespace {
 

@@ -13,9 +13,8 @@
 #include "attribute_format.h"
 #include "element_scope.h"
 #include "model_getters.h"
-#include "model_sections.h"
 #include "modelitem_attributes.h"
-#include "text_helpers.h"
+#include "status_check.h"
 #include "visit_guard.h"
 #include "writer_state.h"
 

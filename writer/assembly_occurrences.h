@@ -5,6 +5,9 @@
 #include "ProSolid.h"
 #include "ProTypes.h"
 
+// "AssemblyOccurrences", for an assembly only.
+void DescribeAssemblyOccurrences(ProMdl model);
+
 // The visit action over the displayed components; writes on entering a
 // component (`down` non-zero) and always goes on. Its application data is
 // a VisitContext.

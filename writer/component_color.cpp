@@ -3,7 +3,7 @@
 #include "ProAppearance.h"
 #include "attribute_format.h"
 #include "model_item.h"
-#include "text_helpers.h"
+#include "status_check.h"
 
 void WriteComponentColor(ProMdl model)
 {

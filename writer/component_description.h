@@ -1,7 +1,11 @@
-// Which sections a model's "Component" gets at the run's output levels.
+// One model's "Component" and which sections it gets at the run's output
+// levels.
 #pragma once
 
 #include "ProTypes.h"
+
+// One "Component" for a model; returns 0.
+int TraverseComponent(ProMdl model, bool isTopModel);
 
 // Whether the model owns an annotation shown in a combined state of the top
 // model (its name is in modelsShownInViews).

@@ -12,7 +12,7 @@
 #include "log_channel.h"
 #include "model_getters.h"
 #include "modelitem_attributes.h"
-#include "text_helpers.h"
+#include "status_check.h"
 #include "visit_guard.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "item_key.h"
 #include "log_channel.h"
 #include "model_getters.h"
-#include "text_helpers.h"
+#include "status_check.h"
 #include "writer_state.h"
 
 void WriteGraphicsInCombinedState(const ProAnnotation& annotation)

@@ -10,6 +10,7 @@
 #include "ProVariantfeat.h"
 #include "attribute_format.h"
 #include "enum_names.h"
+#include "status_check.h"
 #include "text_helpers.h"
 #include "writer_state.h"
 

@@ -1,7 +1,7 @@
 #include "model_item.h"
 
 #include "ProMdlData.h"
-#include "text_helpers.h"
+#include "status_check.h"
 
 std::optional<ProModelitem> CheckedModelitem(ProMdl model)
 {

@@ -8,6 +8,7 @@
 #include "ProSimprep.h"
 #include "log_channel.h"
 #include "model_getters.h"
+#include "status_check.h"
 #include "text_helpers.h"
 #include "toolkit_array.h"
 #include "visit_guard.h"

@@ -10,6 +10,7 @@
 #include "element_scope.h"
 #include "enum_names.h"
 #include "model_item.h"
+#include "status_check.h"
 #include "text_helpers.h"
 #include "writer_state.h"
 

@@ -5,6 +5,9 @@
 #include "ProSolid.h"
 #include "ProTypes.h"
 
+// "Product": resets and fills describedModels and placedModels.
+void DescribeProduct(ProMdl model);
+
 // The visit action of the walk over one model's features; always goes on.
 // Its application data is a VisitContext.
 ProError VisitProductFeature(ProFeature* feature, ProError status, ProAppData data);

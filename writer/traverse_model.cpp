@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "assembly_occurrences.h"
+#include "component_description.h"
 #include "log_channel.h"
-#include "model_sections.h"
+#include "product_structure.h"
 #include "translation_options.h"
 #include "writer_state.h"
 

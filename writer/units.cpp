@@ -6,6 +6,7 @@
 
 #include "ProUnits.h"
 #include "log_channel.h"
+#include "status_check.h"
 #include "text_helpers.h"
 #include "writer_state.h"
 

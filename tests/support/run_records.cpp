@@ -33,7 +33,8 @@ const std::string kUsage = Message(4,
                                    "                         [-gdtLevel <level>] [-suppGeomLevel <level>] [-v]\n");
 
 const std::string kPartComponent =
-    Scope("Traversing component: bracket", Message(1, "Got tessellations") + Scope("Describe features"));
+    Scope("Traversing component: bracket",
+          Message(1, "Got tessellations") + Scope("Describe features") + Scope("Traverse views"));
 
 std::string Header(const std::string& input, const std::string& command)
 {

@@ -6,7 +6,7 @@
 #include "attribute_format.h"
 #include "model_getters.h"
 #include "release_guard.h"
-#include "text_helpers.h"
+#include "status_check.h"
 #include "writer_state.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "ProSolid.h"
 #include "ProTypes.h"
-#include "text_helpers.h"
+#include "status_check.h"
 
 struct VisitContext {
     std::exception_ptr failure;

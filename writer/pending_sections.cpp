@@ -1,6 +1,5 @@
-// The sections that are not written yet. Each writer that lands takes its
-// function out of this file.
-#include "component_sections.h"
+// The no-op sections still pending (see pending_sections.h).
+#include "pending_sections.h"
 
 bool WriteSimpReps(ProMdl, bool) { return false; }
 
@@ -25,3 +24,15 @@ ProError WriteSymbolInstances(ProMdl) { return PRO_TK_NO_ERROR; }
 void WriteVariantFeatureItems(ProMdl) {}
 
 ProError WriteHarnessMeshes(ProMdl) { return PRO_TK_NO_ERROR; }
+
+void WriteXsec(const ProModelitem&, int) {}
+
+void WriteXsecZones(const ProModelitem&, int) {}
+
+void WriteSimplifiedRep(ProMdl, const ProSimprep&) {}
+
+void WriteLayerState(ProMdl, const ProModelitem&, const ProCombstate&) {}
+
+void WriteExplodeState(ProMdl, const ProExpldstate&) {}
+
+void WriteVisibleEntitiesWithQuilts(ProMdl) {}

@@ -1,0 +1,35 @@
+// The sections of a "Component" that are not written yet, in the order in
+// which TraverseComponent calls them. Each one is a no-op until its writer
+// lands; the writer that lands takes its function out of here into a
+// header/source pair of its own.
+#pragma once
+
+#include "ProCombstate.h"
+#include "ProExpldstate.h"
+#include "ProSimprep.h"
+#include "ProTypes.h"
+
+// "SimpReps" of a part; true when its mesh already took in the quilts.
+bool WriteSimpReps(ProMdl part, bool isTopModel);
+ProError DescribeSupplementalGeometry(ProMdl model);
+void DescribeLayers(ProMdl model);
+ProError WriteQuilts(ProMdl model);
+ProError WriteSetDatumTags(ProMdl model);
+ProError WriteGtols(ProMdl model);
+ProError WriteSurfaceFinishes(ProMdl model);
+ProError WriteDimensions(ProMdl model);
+ProError WriteNotes(ProMdl model);
+ProError WriteSymbolInstances(ProMdl model);
+void WriteVariantFeatureItems(ProMdl model);
+ProError WriteHarnessMeshes(ProMdl model);
+
+// The elements of a combined state's references: cross sections,
+// simplified representations, layer states, explode states and visible
+// entities, each under currentParent.
+void WriteXsec(const ProModelitem& crossSection, int clipOption);
+void WriteXsecZones(const ProModelitem& zoneFeature, int clipOption);
+void WriteSimplifiedRep(ProMdl model, const ProSimprep& simprep);
+void WriteLayerState(ProMdl model, const ProModelitem& layerState, const ProCombstate& combinedState);
+// Also activates the explode state and leaves the assembly exploded.
+void WriteExplodeState(ProMdl model, const ProExpldstate& explodeState);
+void WriteVisibleEntitiesWithQuilts(ProMdl model);
