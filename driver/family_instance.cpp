@@ -56,10 +56,8 @@ ProError CollectFamilyInstances(ProFamtable* table)
 {
     familyInstances.clear();
     VisitContext visit;
-    ProError status = ProFamtableInstanceVisit(table, AddFamilyInstance, nullptr, AppDataOf(visit));
-    RethrowVisitFailure(visit);
-    CheckCommError(status, "ProFamtableInstanceVisit");
-    return status;
+    return RunVisit(visit, "ProFamtableInstanceVisit",
+                    [&](ProAppData data) { return ProFamtableInstanceVisit(table, AddFamilyInstance, nullptr, data); });
 }
 
 bool HasFamilyInstances(ProMdl model)

@@ -4,7 +4,8 @@
 // through GuardAction or GuardFilter, which keep the first exception in the
 // context and make the visit stop. The code that started the visit calls
 // RethrowVisitFailure as soon as the visit returns, before it looks at the
-// visit's status, so the run ends exactly where it would have.
+// visit's status, so the run ends exactly where it would have; RunVisit
+// does both in that order.
 #pragma once
 
 #include <exception>
@@ -65,18 +66,34 @@ inline void RethrowVisitFailure(const VisitContext& context)
     }
 }
 
+// Runs one visit: `visit` hands the context's application data to the
+// toolkit's visit and gives its status. A failure an action or filter kept
+// is rethrown first; then, for a named call, the status goes to
+// CheckCommError (nullptr: the caller looks at the status itself). Gives
+// the visit's status.
+template <typename Visit>
+ProError RunVisit(VisitContext& context, const char* checkedCallName, Visit&& visit)
+{
+    ProError status = std::forward<Visit>(visit)(AppDataOf(context));
+    RethrowVisitFailure(context);
+    if (checkedCallName != nullptr) {
+        CheckCommError(status, checkedCallName);
+    }
+    return status;
+}
+
 // Visits every feature of `model` with `action`, without a filter.
 // `afterVisit` runs as soon as the visit returns, before a kept exception is
 // rethrown and before the status goes to CheckCommError.
 template <typename AfterVisit>
 ProError VisitAllFeatures(ProMdl model, ProFeatureVisitAction action, AfterVisit&& afterVisit)
 {
-    VisitContext visit;
-    ProError status = ProSolidFeatVisit(model, action, nullptr, AppDataOf(visit));
-    afterVisit();
-    RethrowVisitFailure(visit);
-    CheckCommError(status, "ProSolidFeatVisit");
-    return status;
+    VisitContext context;
+    return RunVisit(context, "ProSolidFeatVisit", [&](ProAppData data) {
+        ProError status = ProSolidFeatVisit(model, action, nullptr, data);
+        afterVisit();
+        return status;
+    });
 }
 
 inline ProError VisitAllFeatures(ProMdl model, ProFeatureVisitAction action)

@@ -13,24 +13,17 @@
 
 namespace {
 
-// Writes onto a fresh element as currentParent, with a scale in force.
+// Writes onto a fresh element as currentParent, from the writer's start state.
 class AttributeWriting : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedScale_ = metresPerModelUnit;
+        ResetWriterState();
         currentParent = &element;
     }
-    void TearDown() override
-    {
-        currentParent = nullptr;
-        metresPerModelUnit = savedScale_;
-    }
+    void TearDown() override { ResetWriterState(); }
 
     TiXmlElement element{"E"};
-
-private:
-    double savedScale_ = 1.0;
 };
 
 TEST(NumberFormats, ShortestGeneralAndFixedOnAwkwardValues)

@@ -23,6 +23,7 @@ protected:
         unsetenv("STANDIN_SESSION");
         unsetenv("STANDIN_JOURNAL");
         standin::Session::Get().Reset();
+        ResetWriterState();
         ProPath path = {};
         WstringFromString(path, (std::filesystem::path(EXAMPLES_DIR) / "bracket.prt").c_str());
         ASSERT_EQ(ProMdlFiletypeLoad(path, -1, 0, &model), PRO_TK_NO_ERROR);
@@ -31,7 +32,7 @@ protected:
     void TearDown() override
     {
         creoInstallVersionCode = 0;
-        cosmeticTextWritten = false;
+        ResetWriterState();
     }
 
     std::string Records() { return log.Records(); }

@@ -5,6 +5,7 @@
 #include "append_attribute.h"
 #include "element_scope.h"
 #include "support/standin_test.h"
+#include "writer_state.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ TEST(AppendAttribute, ManyAttributesAreFreedWithTheirElement)
 
 TEST(ElementScope, LinksChildrenInTheOrderTheirWritersRan)
 {
+    ResetWriterState();
     TiXmlElement root("PMI");
     currentParent = &root;
     {
@@ -60,7 +62,7 @@ TEST(ElementScope, LinksChildrenInTheOrderTheirWritersRan)
     EXPECT_EQ(currentParent, &root);
     EXPECT_EQ(Printed(root),
               R"(<PMI><Product familyInstanceName="N/A"><ProductComponent /></Product><Component /></PMI>)");
-    currentParent = nullptr;
+    ResetWriterState();
 }
 
 }  // namespace

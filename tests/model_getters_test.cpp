@@ -17,12 +17,12 @@ protected:
     void SetUp() override
     {
         StandinTest::SetUp();
+        ResetWriterState();
         currentParent = &element;
     }
     void TearDown() override
     {
-        currentParent = nullptr;
-        variantModelOwners.clear();
+        ResetWriterState();
         StandinTest::TearDown();
     }
 

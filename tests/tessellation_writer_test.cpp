@@ -16,13 +16,13 @@ protected:
     void SetUp() override
     {
         StandinTest::SetUp();
+        ResetWriterState();
         currentParent = &element;
         metresPerModelUnit = 0.001;
     }
     void TearDown() override
     {
-        currentParent = nullptr;
-        metresPerModelUnit = 1.0;
+        ResetWriterState();
         StandinTest::TearDown();
     }
 

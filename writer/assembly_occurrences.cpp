@@ -109,6 +109,6 @@ void DescribeAssemblyOccurrences(ProMdl model)
     UnhideComponentFeatures(model);
     ElementScope occurrences("AssemblyOccurrences");
     VisitContext visit;
-    ProSolidDispCompVisit(model, DescribeOccurrence, nullptr, AppDataOf(visit));
-    RethrowVisitFailure(visit);
+    RunVisit(visit, nullptr,
+             [&](ProAppData data) { return ProSolidDispCompVisit(model, DescribeOccurrence, nullptr, data); });
 }

@@ -115,8 +115,9 @@ void ActivateSimplifiedRep(ProMdl model, const std::string& name)
     SimprepSearch search;
     search.name = name;
     search.model = model;
-    ProSolidSimprepVisit(model, SimprepNameFilter, ActivateSimprepAction, AppDataOf(search));
-    RethrowVisitFailure(search);
+    RunVisit(search, nullptr, [&](ProAppData data) {
+        return ProSolidSimprepVisit(model, SimprepNameFilter, ActivateSimprepAction, data);
+    });
     if (!search.found && EqualsIgnoreCase(name, kDefaultEnvelopeRep) && RetrieveDefaultEnvelopeRep(model)) {
         search.found = true;
         LogDetail("Activate Default Envelope Rep");

@@ -76,9 +76,8 @@ ProError DescribeParameter(ProParameter* parameter, ProError, ProAppData data)
 ProError VisitParameters(const ProModelitem& item)
 {
     VisitContext visit;
-    ProError status = ProParameterVisit(&item, nullptr, DescribeParameter, AppDataOf(visit));
-    RethrowVisitFailure(visit);
-    return status;
+    return RunVisit(visit, nullptr,
+                    [&](ProAppData data) { return ProParameterVisit(&item, nullptr, DescribeParameter, data); });
 }
 
 int DescribeModelParameters(ProMdl model)

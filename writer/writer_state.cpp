@@ -27,3 +27,30 @@ const char* const datumElementNames[3] = {"Primary", "Secondary", "Tertiary"};
 
 std::map<ItemKey, ProModelitem> combinedStateAnnotations;
 std::set<ReferencedItem> visitedItemKeys;
+
+void ResetWriterState()
+{
+    currentParent = nullptr;
+    topModel = nullptr;
+    isTopComponent = false;
+    cosmeticTextWritten = false;
+    defaultCombinedState = {0, 0, nullptr};
+    metresPerModelUnit = 1.0;
+    describedModels.clear();
+    placedModels.clear();
+    variantModelOwners.clear();
+    variantFeatureModels.clear();
+    modelsShownInViews.clear();
+    simpRepPartOwners.clear();
+    collectedGeomitems.clear();
+    writtenSuppGeomItems.clear();
+    writtenSuppGeomFeatures.clear();
+    layerStateVisibleItems.clear();
+    setDatumTagLabels.clear();
+    commonNameParameterSeen = false;
+    lastActivatedStateId = -1;
+    gtolEnvelopeLineNumber = 0;
+    featureInfoWritten = false;
+    combinedStateAnnotations.clear();
+    visitedItemKeys.clear();
+}

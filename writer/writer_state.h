@@ -1,5 +1,7 @@
 // The writer's process-wide state, all in one place. Each item lives for the
-// whole run; the writers that own an item say when it is filled.
+// whole run; the writers that own an item say when it is filled. Every new
+// item gets its start value both where it is defined and in
+// ResetWriterState.
 #pragma once
 
 #include <map>
@@ -47,3 +49,6 @@ extern const char* const datumElementNames[3];
 extern std::map<ItemKey, ProModelitem> combinedStateAnnotations;
 // The items the annotation being written refers to.
 extern std::set<ReferencedItem> visitedItemKeys;
+
+// Puts every item above back to its start value, as before a run.
+void ResetWriterState();

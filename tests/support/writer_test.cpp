@@ -15,24 +15,10 @@
 
 namespace {
 
-void ResetWriterState()
+// The writer's state and the options, as before a run.
+void ResetRunState()
 {
-    currentParent = nullptr;
-    topModel = nullptr;
-    isTopComponent = false;
-    cosmeticTextWritten = false;
-    defaultCombinedState = {0, 0, nullptr};
-    metresPerModelUnit = 1.0;
-    describedModels.clear();
-    placedModels.clear();
-    variantModelOwners.clear();
-    variantFeatureModels.clear();
-    modelsShownInViews.clear();
-    simpRepPartOwners.clear();
-    combinedStateAnnotations.clear();
-    visitedItemKeys.clear();
-    lastActivatedStateId = -1;
-    commonNameParameterSeen = false;
+    ResetWriterState();
     translationOptions = TranslationOptions();
 }
 
@@ -59,7 +45,7 @@ void WriterTest::SetUp()
     StandinTest::SetUp();
     setenv("STANDIN_JOURNAL", (folder / "journal.txt").c_str(), 1);
     standin::Session::Get().Reset();
-    ResetWriterState();
+    ResetRunState();
     currentParent = &pmi;
     OpenLogPipe(server.Name());
 }
@@ -70,7 +56,7 @@ void WriterTest::TearDown()
         CloseLogPipe();
         LogPipe = nullptr;
     }
-    ResetWriterState();
+    ResetRunState();
     unsetenv("STANDIN_JOURNAL");
     StandinTest::TearDown();
 }
