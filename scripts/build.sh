@@ -9,5 +9,9 @@ if [ "${1:-}" = "--sanitize" ]; then
     dir=build-asan
     flags=(-DNIMBUS_SANITIZE=ON)
 fi
+# A new tree is made with Ninja; a tree made earlier keeps its generator.
+if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+    flags+=(-G Ninja)
+fi
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
 cmake --build "$dir" -j "$(nproc)"
