@@ -14,6 +14,7 @@
 #include "log_channel.h"
 #include "model_getters.h"
 #include "model_item.h"
+#include "notes.h"
 #include "modelitem_attributes.h"
 #include "parameters.h"
 #include "pending_sections.h"

@@ -17,8 +17,6 @@ ProError WriteSurfaceFinishes(ProMdl) { return PRO_TK_NO_ERROR; }
 
 ProError WriteDimensions(ProMdl) { return PRO_TK_NO_ERROR; }
 
-ProError WriteNotes(ProMdl) { return PRO_TK_NO_ERROR; }
-
 ProError WriteSymbolInstances(ProMdl) { return PRO_TK_NO_ERROR; }
 
 void WriteVariantFeatureItems(ProMdl) {}

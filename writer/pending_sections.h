@@ -18,7 +18,6 @@ ProError WriteSetDatumTags(ProMdl model);
 ProError WriteGtols(ProMdl model);
 ProError WriteSurfaceFinishes(ProMdl model);
 ProError WriteDimensions(ProMdl model);
-ProError WriteNotes(ProMdl model);
 ProError WriteSymbolInstances(ProMdl model);
 void WriteVariantFeatureItems(ProMdl model);
 ProError WriteHarnessMeshes(ProMdl model);
