@@ -4,6 +4,17 @@
 
 #include "ProArray.h"
 
+// The element count of a toolkit array; 0 for no array or one the session
+// cannot size.
+inline int ToolkitArraySize(const void* array)
+{
+    int size = 0;
+    if (array == nullptr || ProArraySizeGet(const_cast<void*>(array), &size) != PRO_TK_NO_ERROR || size < 0) {
+        return 0;
+    }
+    return size;
+}
+
 template <typename Element>
 class ToolkitArray {
 public:
@@ -30,14 +41,7 @@ public:
     }
 
     // 0 for no array or one the session cannot size.
-    int Size() const
-    {
-        int size = 0;
-        if (elements_ == nullptr || ProArraySizeGet(elements_, &size) != PRO_TK_NO_ERROR || size < 0) {
-            return 0;
-        }
-        return size;
-    }
+    int Size() const { return ToolkitArraySize(elements_); }
 
     const Element* Data() const { return elements_; }
     const Element& operator[](int index) const { return elements_[index]; }

@@ -40,16 +40,6 @@ int CheckedSize(const void* array)
     return status == PRO_TK_NO_ERROR && size > 0 ? size : 0;
 }
 
-// The count of a toolkit array whose status is not checked; 0 for no array.
-int Size(const void* array)
-{
-    int size = 0;
-    if (array == nullptr || ProArraySizeGet(const_cast<void*>(array), &size) != PRO_TK_NO_ERROR || size < 0) {
-        return 0;
-    }
-    return size;
-}
-
 const ProModelitem* FirstSimprepReference(const ProModelitem* references, int count)
 {
     for (int i = 0; i < count; ++i) {
@@ -264,7 +254,7 @@ ProMdl GetCombinedStateSimprepModel(ProMdl model, const ProModelitem* references
     if (ProMdlTypeGet(model, &type) != PRO_TK_NO_ERROR || type != PRO_MDL_PART) {
         return model;
     }
-    const ProModelitem* simprep = FirstSimprepReference(references, Size(references));
+    const ProModelitem* simprep = FirstSimprepReference(references, ToolkitArraySize(references));
     if (simprep == nullptr) {
         return model;
     }

@@ -14,6 +14,7 @@
 #include "release_guard.h"
 #include "tessellation_writer.h"
 #include "text_helpers.h"
+#include "toolkit_array.h"
 #include "writer_state.h"
 
 namespace {
@@ -88,22 +89,13 @@ void WriteTriangle(ProGraphicentity entity)
     WritePointAttribute("p3", vertices[2]);
 }
 
-int ArraySize(void* array)
-{
-    int size = 0;
-    if (array == nullptr || ProArraySizeGet(array, &size) != PRO_TK_NO_ERROR || size < 0) {
-        return 0;
-    }
-    return size;
-}
-
 void WriteOutline(ProGraphicentity entity)
 {
     ProPoint3d** polylines = nullptr;
     if (ProGraphicentityTextOutlineGet(entity, &polylines) != PRO_TK_NO_ERROR || polylines == nullptr) {
         return;
     }
-    int count = ArraySize(polylines);
+    int count = ToolkitArraySize(polylines);
     ReleaseGuard free([&] {
         for (int i = 0; i < count; ++i) {
             if (polylines[i] != nullptr) {
@@ -117,7 +109,7 @@ void WriteOutline(ProGraphicentity entity)
     ElementScope element("Outline");
     WriteGraphicEntityColor(entity);
     for (int i = 0; i < count; ++i) {
-        WritePointListElement("Points", ArraySize(polylines[i]), polylines[i], metresPerModelUnit);
+        WritePointListElement("Points", ToolkitArraySize(polylines[i]), polylines[i], metresPerModelUnit);
     }
 }
 
@@ -173,7 +165,7 @@ void WriteAnnotationGraphics(const ProAnnotation& annotation, bool retry)
     if (status != PRO_TK_NO_ERROR) {
         return;
     }
-    int count = ArraySize(entities);
+    int count = ToolkitArraySize(entities);
     graphics->SetAttribute("numEntities", count);
     EntityCounts counts;
     for (int i = 0; i < count; ++i) {

@@ -7,18 +7,10 @@
 #include "model_getters.h"
 #include "release_guard.h"
 #include "status_check.h"
+#include "toolkit_array.h"
 #include "writer_state.h"
 
 namespace {
-
-int ArraySize(const void* array)
-{
-    int size = 0;
-    if (array == nullptr || ProArraySizeGet(const_cast<void*>(array), &size) != PRO_TK_NO_ERROR || size < 0) {
-        return 0;
-    }
-    return size;
-}
 
 void AddReferenceSelection(ProReference reference)
 {
@@ -75,7 +67,7 @@ void AddSelectionItems(const ProSelection* selections, int count)
 
 void AddReferenceSelections(const ProAnnotationReference* references)
 {
-    int count = ArraySize(references);
+    int count = ToolkitArraySize(references);
     for (int i = 0; i < count; ++i) {
         if (references[i].type == PRO_ANNOT_REF_SINGLE) {
             AddReferenceSelection(references[i].reference);
@@ -104,7 +96,7 @@ void CollectAnnotationReferences(const ProAnnotation& annotation)
             ProAnnotationreferencearrayFree(references);
         }
     });
-    int count = ArraySize(references);
+    int count = ToolkitArraySize(references);
     for (int i = 0; i < count; ++i) {
         if (references[i].type == PRO_ANNOT_REF_SINGLE) {
             AddReferenceSelection(references[i].reference);

@@ -21,18 +21,10 @@
 #include "text_helpers.h"
 #include "translation_options.h"
 #include "visit_guard.h"
+#include "toolkit_array.h"
 #include "writer_state.h"
 
 namespace {
-
-int ArraySize(const void* array)
-{
-    int size = 0;
-    if (array == nullptr || ProArraySizeGet(const_cast<void*>(array), &size) != PRO_TK_NO_ERROR || size < 0) {
-        return 0;
-    }
-    return size;
-}
 
 // Mode 0 the text as shown, 1 the symbolic text; a text that cannot be read
 // has no lines.
@@ -66,7 +58,7 @@ void WriteLeaderReferences(ProNoteAttach placement)
     }
     CheckCommError(status, "ProNoteAttachLeadersGet");
     if (status == PRO_TK_NO_ERROR) {
-        AddSelectionItems(leaders, ArraySize(leaders));
+        AddSelectionItems(leaders, ToolkitArraySize(leaders));
     }
 }
 
@@ -176,7 +168,7 @@ ProError WriteNote(ProNote* note, ProError, ProAppData data)
 
 int WriteTextLines(ProWchar* const* lines, const char* name, bool withCount)
 {
-    int count = ArraySize(lines);
+    int count = ToolkitArraySize(lines);
     if (withCount) {
         currentParent->SetAttribute("numberOfLinesOfText", count);
     }
