@@ -2,7 +2,16 @@
 #include "orderly_end.h"
 #include "run_sequence.h"
 
+#ifdef NIMBUS_WITH_MIMALLOC
+#include <mimalloc.h>
+#endif
+
 int main(int argc, char** argv)
 {
+#ifdef NIMBUS_WITH_MIMALLOC
+    // A large description is hundreds of megabytes of small nodes; large
+    // pages make first touching them much cheaper.
+    mi_option_enable(mi_option_large_os_pages);
+#endif
     return RunWithOrderlyEnd([&] { return RunTranslation(argc, argv); });
 }

@@ -19,14 +19,21 @@ struct CurrentParentReset {
     ~CurrentParentReset() { currentParent = nullptr; }
 };
 
+// TinyXML prints a large description in very many small pieces; a large
+// stream buffer turns them into few writes.
+constexpr std::size_t kSaveBufferSize = 1 << 20;
+
 // TinyXML's own save, with the file closed by us so that a write that fails
 // only when the buffer is flushed still counts as failed.
 bool Save(const TiXmlDocument& document, const std::string& path)
 {
+    // Declared before the file: the close flushes it, so it must outlive it.
+    auto buffer = std::make_unique<char[]>(kSaveBufferSize);
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr) {
         return false;
     }
+    std::setvbuf(file, buffer.get(), _IOFBF, kSaveBufferSize);
     bool written = document.SaveFile(file);
     return std::fclose(file) == 0 && written;
 }
