@@ -37,6 +37,41 @@ struct ParameterData {
 
 using Matrix4 = std::array<std::array<double, 4>, 4>;
 
+using Point3 = std::array<double, 3>;
+using Point2 = std::array<double, 2>;
+
+// One geometry item of a feature, named by its item type and id.
+struct GeomitemRef {
+    int type = 0;
+    int id = 0;
+    std::string where;  // its place in the model file, for errors found after reading
+};
+
+// One entity of a sketch. Lines use `end1`, `end2`; arcs and circles
+// `center`, `radius` and the angles (radians); points and coordinate
+// systems `end1`; texts the corners `end1`, `end2` and `text`; every other
+// type runs along `points`.
+struct SketchEntityData {
+    int id = 0;
+    int type = 0;
+    bool projected = false;
+    bool construction = false;
+    Point2 end1 = {0, 0};
+    Point2 end2 = {0, 0};
+    Point2 center = {0, 0};
+    double radius = 0.0;
+    double startAngle = 0.0;
+    double endAngle = 0.0;
+    std::u16string text;
+    std::vector<Point2> points;
+};
+
+struct SectionData {
+    bool hasLocation = true;  // false: the location cannot be read
+    Matrix4 location = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+    std::vector<SketchEntityData> entities;  // in id order as the file gives them
+};
+
 struct FeatureData : ItemData {
     int typeNumber = 0;        // the feature type the session reports
     std::u16string typeName;   // e.g. "DATUM PLANE"
@@ -54,6 +89,11 @@ struct FeatureData : ItemData {
     std::u16string defaultName;  // the name once the user name is deleted; empty: the name of componentFile
     // Merge features.
     std::string variantModelFile;
+    // Supplemental geometry.
+    std::vector<GeomitemRef> geomitems;  // in the feature's order
+    std::vector<int> copyGeoms;          // a shrinkwrap's copy-geometry features
+    bool hasCopyGeoms = true;            // false: asking for them fails
+    std::vector<SectionData> sections;   // a sketched feature's sections
 };
 
 
@@ -84,8 +124,20 @@ struct TessellationData {
     std::vector<std::array<int, 3>> facets;
 };
 
-struct SurfaceData : ItemData {
+struct GeomitemData : ItemData {
+    bool inactive = false;
+};
+
+struct SurfaceData : GeomitemData {
     TessellationData tessellation;
+    // Geometry: the surface type and, for the framed types, the frame its
+    // data holds; whether it is the plane of a datum plane feature.
+    int surfaceType = 34;
+    std::array<double, 3> origin = {0, 0, 0};
+    std::array<double, 3> e1 = {1, 0, 0};
+    std::array<double, 3> e2 = {0, 1, 0};
+    std::array<double, 3> e3 = {0, 0, 1};
+    bool isDatumPlane = false;
 };
 
 // A component path as a model file names it: the root model's file beside
@@ -103,9 +155,60 @@ struct FamilyInstanceData {
     int failure = 0;
 };
 
+// Supplemental geometry: the geometry items that features own (surfaces
+// above), the sketches of sketched features and the layers.
+
+struct AxisData : GeomitemData {
+    Point3 end1 = {0, 0, 0};
+    Point3 end2 = {0, 0, 0};
+};
+
+struct CsysData : GeomitemData {
+    Point3 origin = {0, 0, 0};
+    Point3 x = {1, 0, 0};
+    Point3 y = {0, 1, 0};
+    Point3 z = {0, 0, 1};
+};
+
+struct PointData : GeomitemData {
+    Point3 point = {0, 0, 0};
+};
+
+struct CurveData : GeomitemData {
+    int curveType = 0;
+    int colorType = 1;
+    int lineStyle = 0;
+    bool hasLength = true;  // false: the length cannot be evaluated
+    double length = 0.0;    // read, or the polyline's own length
+    std::vector<Point3> points;
+};
+
+struct EdgeData : GeomitemData {
+    int edgeType = 0;
+    int face1 = 0;  // surface ids; 0 for no face on that side
+    int face2 = 0;
+    std::vector<Point3> points;
+};
+
+struct QuiltData : GeomitemData {};
+
+// An item of a layer, owned by the layer's model or reached through a
+// component path from a root model.
+struct LayerItemData {
+    int type = 0;
+    int id = 0;
+    bool throughPath = false;
+    PathData path;
+};
+
+struct LayerData : ItemData {
+    int display = 1;
+    bool itemsReadable = true;  // false: reading the items fails
+    std::vector<LayerItemData> items;
+};
+
 // Annotations: the items they refer to, their graphics per combined state,
 // and the text and placement of notes.
-using Point3 = std::array<double, 3>;
 
 // A selection as a model file names it: an item of a model (the annotation's
 // own model, or the file `modelFile` beside it) and the component path it is
@@ -240,6 +343,15 @@ struct ProMdlObject {
     // The type of each annotation plane (item id i + 1), those of the model
     // file first, then those made in the session.
     std::vector<int> annotationPlaneTypes;
+
+    // Supplemental geometry: items of features, by kind, and layers.
+    std::vector<AxisData> axes;
+    std::vector<CsysData> csys;
+    std::vector<PointData> points;
+    std::vector<CurveData> curves;
+    std::vector<EdgeData> edges;
+    std::vector<QuiltData> quilts;
+    std::vector<LayerData> layers;  // in the model's order
 
     // What the session changes, never saved.
     int activeCombinedStateId = -1;

@@ -1,6 +1,7 @@
 #include "model_items.h"
 
 #include "ProAnnotation.h"
+#include "geomitems.h"
 
 namespace standin {
 namespace {
@@ -93,7 +94,10 @@ ItemData* FindItem(ProMdl owner, int type, int id)
         AnnotationData* annotation = FindAnnotationOfElement(owner, id);
         return annotation == nullptr ? nullptr : &annotation->element;
     }
-    default: return FindAnnotation(owner, type, id);
+    default: {
+        ItemData* geomitem = FindGeomitem(owner, type, id);
+        return geomitem != nullptr ? geomitem : FindAnnotation(owner, type, id);
+    }
     }
 }
 

@@ -41,6 +41,15 @@ void ReadPlacement(const JsonNode& value, FeatureData& feature)
     }
 }
 
+// A shrinkwrap's copy-geometry features by id; null: asking for them fails.
+void ReadCopyGeoms(const JsonNode& value, FeatureData& feature)
+{
+    feature.hasCopyGeoms = !value.Value().is_null();
+    for (size_t i = 0; feature.hasCopyGeoms && i < value.Size(); ++i) {
+        feature.copyGeoms.push_back(value.At(i).Int());
+    }
+}
+
 constexpr KeyReader<FeatureData> kFeatureKeys[] = {
     {"id", [](const JsonNode& v, FeatureData& f) { f.id = v.Int(); }},
     {"name", [](const JsonNode& v, FeatureData& f) { ReadItemName(v, f); }},
@@ -58,6 +67,8 @@ constexpr KeyReader<FeatureData> kFeatureKeys[] = {
     {"modelName", [](const JsonNode& v, FeatureData& f) { f.modelName = WideString(v); }},
     {"defaultName", [](const JsonNode& v, FeatureData& f) { f.defaultName = WideString(v); }},
     {"variantModel", [](const JsonNode& v, FeatureData& f) { f.variantModelFile = v.String(); }},
+    {"geomitems", [](const JsonNode& v, FeatureData& f) { f.geomitems = ReadGeomitemRefs(v); }},
+    {"copyGeoms", ReadCopyGeoms},
 };
 
 }  // namespace

@@ -51,6 +51,22 @@ PathData ReadPath(const JsonNode& object);
 std::vector<int> ReadComponentIds(const JsonNode& list);
 void ReadFamilyTable(const JsonNode& list, ProMdlObject& model);
 
+// Supplemental geometry.
+void ReadAxes(const JsonNode& list, ProMdlObject& model);
+void ReadCsys(const JsonNode& list, ProMdlObject& model);
+void ReadPoints(const JsonNode& list, ProMdlObject& model);
+void ReadCurves(const JsonNode& list, ProMdlObject& model);
+void ReadEdges(const JsonNode& list, ProMdlObject& model);
+void ReadQuilts(const JsonNode& list, ProMdlObject& model);
+// [{"KIND": ID}, ...]: a feature's geometry items in its order.
+std::vector<GeomitemRef> ReadGeomitemRefs(const JsonNode& list);
+// Every item a feature names must be one of the model's own.
+void CheckGeomitemRefs(const ProMdlObject& model);
+// [x, y, z], [x, y] and lists of [x, y, z].
+Point3 ReadPoint3(const JsonNode& list);
+Point2 ReadPoint2(const JsonNode& list);
+std::vector<Point3> ReadPoints3(const JsonNode& list);
+
 enum class IdCheck { AboveZero, AboveZeroAndUnique };
 
 // A list of model items of one kind, each read with `keys` and given

@@ -4,14 +4,6 @@
 namespace standin {
 namespace {
 
-std::array<double, 3> ReadTriple(const JsonNode& list)
-{
-    if (list.Size() != 3) {
-        list.Fail("expected three numbers");
-    }
-    return {list.At(size_t{0}).Double(), list.At(size_t{1}).Double(), list.At(size_t{2}).Double()};
-}
-
 std::array<int, 3> ReadIndices(const JsonNode& list)
 {
     if (list.Size() != 3) {
@@ -29,8 +21,8 @@ void ReadList(const JsonNode& list, std::vector<T>& target)
 }
 
 constexpr KeyReader<TessellationData> kTessellationKeys[] = {
-    {"vertices", [](const JsonNode& v, TessellationData& t) { ReadList<std::array<double, 3>, ReadTriple>(v, t.vertices); }},
-    {"normals", [](const JsonNode& v, TessellationData& t) { ReadList<std::array<double, 3>, ReadTriple>(v, t.normals); }},
+    {"vertices", [](const JsonNode& v, TessellationData& t) { ReadList<std::array<double, 3>, ReadPoint3>(v, t.vertices); }},
+    {"normals", [](const JsonNode& v, TessellationData& t) { ReadList<std::array<double, 3>, ReadPoint3>(v, t.normals); }},
     {"facets", [](const JsonNode& v, TessellationData& t) { ReadList<std::array<int, 3>, ReadIndices>(v, t.facets); }},
 };
 
@@ -39,6 +31,13 @@ constexpr KeyReader<SurfaceData> kSurfaceKeys[] = {
     {"name", [](const JsonNode& v, SurfaceData& s) { ReadItemName(v, s); }},
     {"hidden", [](const JsonNode& v, SurfaceData& s) { s.hidden = v.Bool(); }},
     {"tessellation", [](const JsonNode& v, SurfaceData& s) { s.tessellation = ReadTessellation(v); }},
+    {"inactive", [](const JsonNode& v, SurfaceData& s) { s.inactive = v.Bool(); }},
+    {"surfaceType", [](const JsonNode& v, SurfaceData& s) { s.surfaceType = v.Int(); }},
+    {"origin", [](const JsonNode& v, SurfaceData& s) { s.origin = ReadPoint3(v); }},
+    {"e1", [](const JsonNode& v, SurfaceData& s) { s.e1 = ReadPoint3(v); }},
+    {"e2", [](const JsonNode& v, SurfaceData& s) { s.e2 = ReadPoint3(v); }},
+    {"e3", [](const JsonNode& v, SurfaceData& s) { s.e3 = ReadPoint3(v); }},
+    {"isDatumPlane", [](const JsonNode& v, SurfaceData& s) { s.isDatumPlane = v.Bool(); }},
 };
 
 }  // namespace

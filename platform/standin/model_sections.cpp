@@ -23,12 +23,22 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"simplifiedReps", ReadSimplifiedReps},
     {"defaultEnvelopeRep", ReadDefaultEnvelopeRep},
     {"exploded", ReadExploded},
+    {"axes", ReadAxes},
+    {"csys", ReadCsys},
+    {"points", ReadPoints},
+    {"curves", ReadCurves},
+    {"edges", ReadEdges},
+    {"quilts", ReadQuilts},
     {"annotations", ReadAnnotations},
     {"defaultTextHeight", ReadDefaultTextHeight},
 };
 
 }  // namespace
 
-void ReadModelSections(const JsonNode& root, ProMdlObject& model) { ReadKeys(root, kSections, model); }
+void ReadModelSections(const JsonNode& root, ProMdlObject& model)
+{
+    ReadKeys(root, kSections, model);
+    CheckGeomitemRefs(model);
+}
 
 }  // namespace standin

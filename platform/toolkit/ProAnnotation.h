@@ -2,6 +2,7 @@
 // surface finishes and symbol instances share these calls.
 #pragma once
 
+#include "ProColor.h"
 #include "ProFeature.h"
 #include "ProGeometry.h"
 #include "ProModelitem.h"
@@ -62,12 +63,6 @@ enum : int {
 };
 struct ProGraphicentityObject;
 typedef ProGraphicentityObject* ProGraphicentity;
-
-enum : int { PRO_COLOR_METHOD_RGB = 2 };
-struct ProColor {
-    int method;
-    ProColorRgb rgb;  // PRO_COLOR_METHOD_RGB
-};
 
 // `entities` gets a new array (free it with ProGraphicentityProarrayFree);
 // `extra` may be null.

@@ -16,3 +16,29 @@ struct ProLayeritem {
     ProMdl owner;
     ProAsmcomppath path;
 };
+
+typedef ProModelitem ProLayer;
+
+// The item type of layers.
+enum : int { PRO_LAYER = 41 };
+
+// How a layer shows its items.
+enum : int {
+    PRO_LAYER_TYPE_NONE = -1,
+    PRO_LAYER_TYPE_NORMAL = 1,
+    PRO_LAYER_TYPE_DISPLAY = 2,
+    PRO_LAYER_TYPE_BLANK = 3,
+    PRO_LAYER_TYPE_HIDDEN = 5,
+};
+
+typedef void* ProAppData;
+typedef ProError (*ProLayerFilterAction)(ProLayer* layer, ProAppData data);
+typedef ProError (*ProLayerVisitAction)(ProLayer* layer, ProAppData data);
+
+// Every layer of the model, in the model's order.
+ProError ProMdlLayerVisit(ProMdl model, ProLayerVisitAction action, ProLayerFilterAction filter, ProAppData data);
+
+ProError ProLayerDisplaystatusGet(const ProLayer* layer, int* status);
+
+// The layer's items as a new array that the caller frees with ProArrayFree.
+ProError ProLayerItemsGet(const ProLayer* layer, ProLayeritem** items, int* count);

@@ -104,6 +104,8 @@ TEST_F(Notes, EnvelopesOnlyWithQipAndOnlyForLinesThatHaveOne)
     EXPECT_EQ(Indented(NoteNamed("NO_LINES")->FirstChildElement("Envelopes")), "<Envelopes />\n");
 }
 
+// The same item through one path once, through two paths twice; a feature
+// is followed by its surfaces; the last selection's path stays on the note.
 TEST_F(Notes, ReferencesOfLeadersAndElementWithTheirComponentPaths)
 {
     ProMdl model = Load("notes/references.asm");
@@ -115,9 +117,12 @@ TEST_F(Notes, ReferencesOfLeadersAndElementWithTheirComponentPaths)
     </Parameters>
   </AnnotationElem>
   <Associations>
-    <Association name="HEAD" id="7" type="SURFACE" ownerName="bolt" ownerId="34" ownerType="PART" />
-    <Association name="HEAD" id="7" type="SURFACE" ownerName="bolt" ownerId="34" ownerType="PART" compPath="2 " />
-    <Association name="TIP" id="9" type="SURFACE" ownerName="bolt" ownerId="34" ownerType="PART" compPath="2 " />
+    <Association name="SHANK_CUT" id="3" type="FEATURE" ownerName="bolt" ownerId="34" ownerType="PART" featureType="CUT" featureSubType="Extrude" compPath="2 " />
+    <Association name="HEAD" id="7" type="SURFACE" ownerName="bolt" ownerId="34" ownerType="PART" isDatumPlane="false" />
+    <Association name="SHANK" id="8" type="SURFACE" ownerName="bolt" ownerId="34" ownerType="PART" isDatumPlane="true" />
+    <Association name="HEAD" id="7" type="SURFACE" ownerName="bolt" ownerId="34" ownerType="PART" isDatumPlane="false" />
+    <Association name="HEAD" id="7" type="SURFACE" ownerName="bolt" ownerId="34" ownerType="PART" isDatumPlane="false" compPath="2 " />
+    <Association name="TIP" id="9" type="SURFACE" ownerName="bolt" ownerId="34" ownerType="PART" isDatumPlane="false" compPath="2 " />
   </Associations>
 </Note>
 )");

@@ -8,6 +8,7 @@
 #include "release_guard.h"
 #include "status_check.h"
 #include "toolkit_array.h"
+#include "visit_guard.h"
 #include "writer_state.h"
 
 namespace {
@@ -48,6 +49,14 @@ void AddCollectionSelections(ProCollection collection)
 void AddVisitedItemKey(const ProModelitem& item, const std::string& compPath)
 {
     visitedItemKeys.insert({item, compPath});
+}
+
+ProError AddGeomitemKeyAction(ProGeomitem* item, ProError, ProAppData data)
+{
+    return GuardAction(VisitDataOf<VisitContext>(data), [&] {
+        AddVisitedItemKey(*item, std::string());
+        return PRO_TK_NO_ERROR;
+    });
 }
 
 void AddSelectionItems(const ProSelection* selections, int count)

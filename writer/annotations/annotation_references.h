@@ -5,10 +5,16 @@
 #include <string>
 
 #include "ProAnnotation.h"
+#include "ProGeomitem.h"
 #include "ProSelection.h"
 #include "ProTypes.h"
 
 void AddVisitedItemKey(const ProModelitem& item, const std::string& compPath);
+
+// The action of a geometry-item visit that adds each item without a
+// component path; always goes on. Its application data is the visit's
+// VisitContext.
+ProError AddGeomitemKeyAction(ProGeomitem* item, ProError status, ProAppData data);
 
 // Each selection that gives both its item and its component path sets
 // "compPath" on currentParent and adds the item.

@@ -1,0 +1,64 @@
+// Geometry items: their inactive flag and the release of their data.
+#include <algorithm>
+#include <cstring>
+
+#include "ProGeomitem.h"
+#include "geometry_data.h"
+#include "geomitems.h"
+#include "model_items.h"
+#include "session.h"
+
+namespace standin {
+
+ProGeomitemdata* NewGeomitemdata(int type)
+{
+    auto* block = new GeomitemdataBlock;
+    std::memset(block, 0, sizeof(*block));
+    block->record.type = type;
+    switch (type) {
+    case PRO_GEOMDATA_CURVE: block->record.data.curve = &block->body.curve; break;
+    case PRO_GEOMDATA_SURFACE: block->record.data.surface = &block->body.surface; break;
+    default: block->record.data.csys = &block->body.csys; break;
+    }
+    return &block->record;
+}
+
+// The record is the block's first member, so both share one address.
+GeomitemdataBlock* BlockOf(ProGeomitemdata* record) { return reinterpret_cast<GeomitemdataBlock*>(record); }
+
+}  // namespace standin
+
+ProError ProGeomitemIsInactive(const ProGeomitem* item, ProBoolean* inactive)
+{
+    STANDIN_CALL("ProGeomitemIsInactive");
+    if (item == nullptr || inactive == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    const GeomitemData* data = standin::FindGeomitem(item->owner, item->type, item->id);
+    if (data == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    *inactive = data->inactive ? PRO_B_TRUE : PRO_B_FALSE;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProGeomitemdataFree(ProGeomitemdata** data)
+{
+    STANDIN_CALL("ProGeomitemdataFree");
+    if (data == nullptr || *data == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    delete standin::BlockOf(*data);
+    *data = nullptr;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError LinedataEndsCopy(const ProLinedata* line, ProPoint3d end1, ProPoint3d end2)
+{
+    if (line == nullptr || end1 == nullptr || end2 == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    std::copy(line->end1, line->end1 + 3, end1);
+    std::copy(line->end2, line->end2 + 3, end2);
+    return PRO_TK_NO_ERROR;
+}

@@ -1,0 +1,25 @@
+// Geometry data the session allocates for ProAxisDataGet, ProCsysdataGet and
+// ProSurfacedataGet, and releases in ProGeomitemdataFree.
+#pragma once
+
+#include "ProGeomitem.h"
+
+namespace standin {
+
+// One allocation: the record the caller sees, then the data it points to.
+struct GeomitemdataBlock {
+    ProGeomitemdata record;
+    union {
+        ProCurvedata curve;
+        ProSurfacedata surface;
+        ProCsysdata csys;
+    } body;
+};
+
+// A zero-filled block whose record points at the member of `type`.
+ProGeomitemdata* NewGeomitemdata(int type);
+
+// The block of a record that NewGeomitemdata made.
+GeomitemdataBlock* BlockOf(ProGeomitemdata* record);
+
+}  // namespace standin
