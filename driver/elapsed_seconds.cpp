@@ -12,14 +12,19 @@ std::int64_t NowInTicks()
     return std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-}  // namespace
-
-double ElapsedSeconds(bool reset)
+// The start time, taken from the system clock on first use.
+std::int64_t& StartTicks()
 {
     static std::int64_t start = NowInTicks();
-    std::int64_t now = NowInTicks();
-    if (reset) {
-        start = now;
-    }
-    return static_cast<double>(now - start) / 10000000.0;
+    return start;
+}
+
+}  // namespace
+
+void ResetStopwatch() { StartTicks() = NowInTicks(); }
+
+double ElapsedSeconds()
+{
+    std::int64_t start = StartTicks();
+    return static_cast<double>(NowInTicks() - start) / 10000000.0;
 }

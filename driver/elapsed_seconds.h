@@ -1,6 +1,9 @@
 // The run's stopwatch.
 #pragma once
 
-// Seconds since the start time, which the first call takes from the system
-// clock and a call with reset true sets to now.
-double ElapsedSeconds(bool reset);
+// Starts the stopwatch again from now.
+void ResetStopwatch();
+
+// Seconds since the stopwatch was last reset; without a reset, since the
+// first call to either function.
+double ElapsedSeconds();

@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kGenericName = "The generic";
 constexpr const char* kNoInstancesName = "N/A";
 constexpr const char* kNotFoundSuffix = " (Not found)";
-constexpr int kCancelled = -2;
 
 // Collects the generic's instances afresh. A table that cannot be had leaves
 // no instances: what it would hold is unknown.
@@ -99,8 +98,8 @@ int UserSelectFamilyTableInstance(ProMdl generic, ProMdl* chosen)
         LogDetail("\tFamilyTable instance {}", names.back());
     }
     int entry = ShowFamilyInstanceDialog(names);
-    if (entry == kCancelled) {
-        return kCancelled;
+    if (entry == kFamilyInstanceCancelled) {
+        return kFamilyInstanceCancelled;
     }
     if (entry < 1 || entry >= static_cast<int>(names.size())) {
         *chosen = generic;

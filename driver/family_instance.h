@@ -15,7 +15,8 @@ bool HasFamilyInstances(ProMdl model);
 // The instance named by the option, or the generic itself.
 ProMdl SystemSelectFamilyTableInstance(ProMdl generic);
 
-// 0 with the model to use in `chosen`, or -2 when the user cancelled.
+// 0 with the model to use in `chosen`, or kFamilyInstanceCancelled when the
+// user cancelled.
 int UserSelectFamilyTableInstance(ProMdl generic, ProMdl* chosen);
 
 // Refills familyInstances from the table; gives the visit's status.

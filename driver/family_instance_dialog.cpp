@@ -7,8 +7,6 @@ FamilyInstanceDialogContext* familyInstanceDialogContext = nullptr;
 
 namespace {
 
-constexpr int kCancelled = -2;
-
 int ListSelection(HWND dialog)
 {
     return static_cast<int>(SendDlgItemMessageA(dialog, IDC_FAMILY_INSTANCE_LIST, LB_GETCURSEL, 0, 0));
@@ -40,7 +38,7 @@ INT_PTR OnCommand(HWND dialog, WORD control, WORD code)
         return TRUE;
     }
     if (control == IDCANCEL && code == BN_CLICKED) {
-        SetResult(kCancelled);
+        SetResult(kFamilyInstanceCancelled);
         DestroyWindow(dialog);
         return TRUE;
     }
@@ -74,7 +72,7 @@ INT_PTR FamilyInstanceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_COMMAND:
         return OnCommand(dialog, LOWORD(wParam), HIWORD(wParam));
     case WM_CLOSE:
-        SetResult(kCancelled);
+        SetResult(kFamilyInstanceCancelled);
         DestroyWindow(dialog);
         return TRUE;
     case WM_DESTROY:
@@ -95,7 +93,7 @@ int ShowFamilyInstanceDialog(const std::vector<std::string>& names)
         // Nothing would ever end the message loop.
         familyInstanceDialogContext = nullptr;
         LogWarning("Family instance dialog could not be created");
-        return kCancelled;
+        return kFamilyInstanceCancelled;
     }
     if (HICON icon = LoadIconA(program, MAKEINTRESOURCEA(IDI_PROGRAM))) {
         SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
@@ -112,7 +110,7 @@ int ShowFamilyInstanceDialog(const std::vector<std::string>& names)
     if (got < 0) {
         // No message can come: the user cannot answer, so nothing was chosen.
         DestroyWindow(dialog);
-        context.result = kCancelled;
+        context.result = kFamilyInstanceCancelled;
     }
     familyInstanceDialogContext = nullptr;
     return context.result;

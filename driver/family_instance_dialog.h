@@ -6,8 +6,13 @@
 
 #include "windows.h"
 
+// The result of a cancelled dialog, which UserSelectFamilyTableInstance
+// gives on.
+constexpr int kFamilyInstanceCancelled = -2;
+
 // Entry 0 is the generic, entry k the k-th instance. The result is the
-// chosen entry, -1 while none is chosen, -2 when the dialog was cancelled.
+// chosen entry, -1 while none is chosen, kFamilyInstanceCancelled when the
+// dialog was cancelled.
 struct FamilyInstanceDialogContext {
     std::vector<std::string> names;
     int result = -1;

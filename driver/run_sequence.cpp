@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "elapsed_seconds.h"
 #include "family_instance.h"
+#include "family_instance_dialog.h"
 #include "log_channel.h"
 #include "model_preparations.h"
 #include "program_texts.h"
@@ -190,7 +191,7 @@ int ResolveFamilyInstance(ProMdl& model)
         name = HasFamilyInstances(model) ? "The generic" : "N/A";
     } else if (name.empty()) {
         ProMdl chosen = nullptr;
-        if (UserSelectFamilyTableInstance(model, &chosen) == -2) {
+        if (UserSelectFamilyTableInstance(model, &chosen) == kFamilyInstanceCancelled) {
             LogInfo("User cancel");
             return EXIT_USER_CANCEL;
         }
@@ -214,7 +215,7 @@ bool StepExportWanted(const std::string& suppGeomLevel, bool cosmeticTextWritten
 
 int RunTranslation(int argc, const char* const* argv)
 {
-    ElapsedSeconds(true);
+    ResetStopwatch();
     WaitForDebuggerWhenAsked();
 
     RunValues values;
@@ -280,6 +281,6 @@ int RunTranslation(int argc, const char* const* argv)
     }
 
     ProMdlErase(model);
-    LogInfo("Finished translation in {} seconds.", ElapsedSeconds(false));
+    LogInfo("Finished translation in {} seconds.", ElapsedSeconds());
     return PRO_TK_NO_ERROR;
 }

@@ -19,7 +19,7 @@
 #include "item_key.h"
 #include "log_channel.h"
 #include "model_getters.h"
-#include "modelitem_attributes.h"
+#include "item_identity_attributes.h"
 #include "pending_sections.h"
 #include "status_check.h"
 #include "text_helpers.h"

@@ -2,7 +2,7 @@
 
 #include "ProAppearance.h"
 #include "attribute_format.h"
-#include "model_item.h"
+#include "checked_modelitem.h"
 #include "status_check.h"
 
 void WriteComponentColor(ProMdl model)

@@ -1,5 +1,6 @@
 #include "enum_names.h"
 
+#include "ProFeature.h"
 #include "attribute_format.h"
 
 namespace {
@@ -61,14 +62,14 @@ constexpr EnumName kDimensionTypes[] = {
 };
 
 constexpr EnumName kFeatureStatuses[] = {
-    {-1, "PRO_FEAT_INVALID"},
-    {0, "PRO_FEAT_ACTIVE"},
-    {1, "PRO_FEAT_INACTIVE"},
-    {2, "PRO_FEAT_FAMTAB_SUPPRESSED"},
-    {3, "PRO_FEAT_SIMP_REP_SUPPRESSED"},
-    {4, "PRO_FEAT_PROG_SUPPRESSED"},
-    {5, "PRO_FEAT_SUPPRESSED"},
-    {6, "PRO_FEAT_UNREGENERATED"},
+    {PRO_FEAT_INVALID, "PRO_FEAT_INVALID"},
+    {PRO_FEAT_ACTIVE, "PRO_FEAT_ACTIVE"},
+    {PRO_FEAT_INACTIVE, "PRO_FEAT_INACTIVE"},
+    {PRO_FEAT_FAMTAB_SUPPRESSED, "PRO_FEAT_FAMTAB_SUPPRESSED"},
+    {PRO_FEAT_SIMP_REP_SUPPRESSED, "PRO_FEAT_SIMP_REP_SUPPRESSED"},
+    {PRO_FEAT_PROG_SUPPRESSED, "PRO_FEAT_PROG_SUPPRESSED"},
+    {PRO_FEAT_SUPPRESSED, "PRO_FEAT_SUPPRESSED"},
+    {PRO_FEAT_UNREGENERATED, "PRO_FEAT_UNREGENERATED"},
 };
 
 constexpr EnumName kGtolMaterialConditions[] = {

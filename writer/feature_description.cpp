@@ -9,9 +9,9 @@
 #include "attribute_format.h"
 #include "element_scope.h"
 #include "enum_names.h"
+#include "item_identity_attributes.h"
 #include "log_channel.h"
 #include "model_getters.h"
-#include "modelitem_attributes.h"
 #include "status_check.h"
 #include "visit_guard.h"
 

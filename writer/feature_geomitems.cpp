@@ -1,7 +1,7 @@
 #include "feature_geomitems.h"
 
 #include "ProSurface.h"
-#include "text_helpers.h"
+#include "status_check.h"
 #include "visit_guard.h"
 #include "writer_state.h"
 
@@ -17,10 +17,9 @@ ProError CollectFeatureGeomitemsOfType(const ProFeature& feature, int itemType)
 {
     collectedGeomitems.clear();
     VisitContext visit;
-    ProError status = ProFeatureGeomitemVisit(&feature, itemType, CollectGeomitemAction, nullptr, AppDataOf(visit));
-    RethrowVisitFailure(visit);
-    CheckCommError(status, "ProFeatureGeomitemVisit");
-    return status;
+    return RunVisit(visit, "ProFeatureGeomitemVisit", [&](ProAppData data) {
+        return ProFeatureGeomitemVisit(&feature, itemType, CollectGeomitemAction, nullptr, data);
+    });
 }
 
 ProError CollectFeatureGeomitems(const ProFeature& feature)

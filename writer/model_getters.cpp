@@ -113,7 +113,7 @@ bool IsVariantFeatureModel(ProMdl model)
     ProBoolean flag = PRO_B_FALSE;
     ProError status = ProMdlIsVariantfeatMdl(model, &flag);
     CheckCommError(status, "ProMdlIsVariantfeatMdl");
-    return status == PRO_TK_NO_ERROR && flag == 1;
+    return status == PRO_TK_NO_ERROR && flag == PRO_B_TRUE;
 }
 
 ProMdl GetComponentPathModel(ProMdl root, const ProIdpath& path)

@@ -13,11 +13,11 @@
 #include "ProFeature.h"
 #include "ProVariantfeat.h"
 #include "attribute_format.h"
+#include "checked_modelitem.h"
 #include "element_scope.h"
+#include "item_identity_attributes.h"
 #include "log_channel.h"
 #include "model_getters.h"
-#include "model_item.h"
-#include "modelitem_attributes.h"
 #include "parameters.h"
 #include "status_check.h"
 #include "text_helpers.h"
@@ -166,8 +166,6 @@ ProError VisitProductFeature(ProFeature* feature, ProError, ProAppData data)
         return PRO_TK_NO_ERROR;
     });
 }
-
-bool IsDescribedModel(ProMdl model) { return Contains(describedModels, model); }
 
 bool IsPlacedModel(ProMdl model) { return Contains(placedModels, model); }
 

@@ -12,6 +12,5 @@ void DescribeProduct(ProMdl model);
 // Its application data is a VisitContext.
 ProError VisitProductFeature(ProFeature* feature, ProError status, ProAppData data);
 
-// Membership of describedModels and placedModels.
-bool IsDescribedModel(ProMdl model);
+// Membership of placedModels.
 bool IsPlacedModel(ProMdl model);

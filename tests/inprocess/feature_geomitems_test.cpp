@@ -7,8 +7,8 @@
 
 #include "ProToolkit.h"
 #include "feature_geomitems.h"
-#include "support/writer_test.h"
 #include "status_check.h"
+#include "support/writer_test.h"
 #include "writer_state.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <tinyxml.h>
 
 #include "ProToolkit.h"
+#include "item_identity_attributes.h"
 #include "model_getters.h"
-#include "modelitem_attributes.h"
 #include "status_check.h"
 #include "support/standin_test.h"
 #include "writer_state.h"

@@ -107,7 +107,6 @@ TEST_F(CommandLineTest, MeshValuesAreSinglePrecisionWidenedToDouble)
         EXPECT_EQ(translationOptions.meshChordHeightInMm, c.expected) << c.value;
         EXPECT_EQ(translationOptions.meshAngleControl, c.expected) << c.value;
     }
-    EXPECT_NE(static_cast<double>(0.1f), 0.1);
     EXPECT_TRUE(std::isinf(ReadSingleAsDouble("inf")));
     EXPECT_TRUE(std::isnan(ReadSingleAsDouble("nan")));
 }

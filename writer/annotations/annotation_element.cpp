@@ -4,7 +4,7 @@
 
 #include "element_scope.h"
 #include "model_getters.h"
-#include "modelitem_attributes.h"
+#include "item_identity_attributes.h"
 #include "parameters.h"
 #include "writer_state.h"
 

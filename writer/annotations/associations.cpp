@@ -8,7 +8,7 @@
 #include "element_scope.h"
 #include "feature_geomitems.h"
 #include "model_getters.h"
-#include "modelitem_attributes.h"
+#include "item_identity_attributes.h"
 #include "visit_guard.h"
 #include "writer_state.h"
 

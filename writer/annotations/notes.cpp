@@ -14,7 +14,7 @@
 #include "graphics_in_combined_state.h"
 #include "log_channel.h"
 #include "model_getters.h"
-#include "modelitem_attributes.h"
+#include "item_identity_attributes.h"
 #include "note_conversion.h"
 #include "release_guard.h"
 #include "status_check.h"

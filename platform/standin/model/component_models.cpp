@@ -1,5 +1,7 @@
 #include "component_models.h"
 
+#include <algorithm>
+
 #include "model_items.h"
 #include "session.h"
 
@@ -27,6 +29,14 @@ ProMdl PathModel(ProMdl root, const int* componentIds, int count)
         model = ComponentModel(model, componentIds[level]);
     }
     return model;
+}
+
+void SetComponentPath(ProAsmcomppath& path, ProMdl root, const int* componentIds, int count)
+{
+    path = {};
+    path.owner = root;
+    std::copy(componentIds, componentIds + count, path.componentIds);
+    path.count = count;
 }
 
 }  // namespace standin

@@ -1,4 +1,4 @@
-#include "modelitem_attributes.h"
+#include "item_identity_attributes.h"
 
 #include <tinyxml.h>
 

@@ -1,4 +1,4 @@
-#include "model_item.h"
+#include "checked_modelitem.h"
 
 #include "ProMdlData.h"
 #include "status_check.h"

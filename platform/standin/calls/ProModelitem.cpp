@@ -1,8 +1,30 @@
-// Model items: names, owners and visibility.
+// Model items: names, owners and visibility; the session changes to items
+// (unhide, user names).
+#include <string>
+
 #include "ProModelitem.h"
+#include "model_file.h"
 #include "model_items.h"
 #include "session.h"
 #include "unicode.h"
+
+namespace {
+
+std::string ItemText(const ProModelitem* item)
+{
+    return standin::Utf16ToUtf8(item->owner->name) + " " + std::to_string(item->id);
+}
+
+// What a component is called once its user name is gone.
+std::u16string DefaultName(const FeatureData& feature)
+{
+    if (!feature.defaultName.empty()) {
+        return feature.defaultName;
+    }
+    return standin::ModelNameFromFileName(feature.componentFile);
+}
+
+}  // namespace
 
 ProError ProModelitemNameGet(const ProModelitem* item, ProName name)
 {
@@ -39,6 +61,34 @@ ProError ProModelitemIsHidden(const ProModelitem* item, ProBoolean* hidden)
         return PRO_TK_E_NOT_FOUND;
     }
     *hidden = data->hidden ? PRO_B_TRUE : PRO_B_FALSE;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProModelitemUnhide(const ProModelitem* item)
+{
+    STANDIN_CALL("ProModelitemUnhide");
+    if (item == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    ItemData* data = standin::ItemOf(item);
+    if (data == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    data->hidden = false;
+    standin::Session::Get().Journal("ProModelitemUnhide " + ItemText(item));
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProModelitemUsernameDelete(const ProModelitem* item)
+{
+    STANDIN_CALL("ProModelitemUsernameDelete");
+    FeatureData* data = standin::FeatureOf(item);
+    if (data == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    data->name = DefaultName(*data);
+    data->hasName = true;
+    standin::Session::Get().Journal("ProModelitemUsernameDelete " + ItemText(item));
     return PRO_TK_NO_ERROR;
 }
 

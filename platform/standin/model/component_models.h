@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ProAsmcomppath.h"
 #include "model_data.h"
 
 namespace standin {
@@ -18,5 +19,8 @@ ProMdl ComponentModel(ProMdl assembly, int featureId);
 // The model at the end of the component ids from `root`, or null when the
 // path leads nowhere.
 ProMdl PathModel(ProMdl root, const int* componentIds, int count);
+
+// Makes `path` the path from `root` down through `count` component ids.
+void SetComponentPath(ProAsmcomppath& path, ProMdl root, const int* componentIds, int count);
 
 }  // namespace standin

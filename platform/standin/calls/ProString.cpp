@@ -1,9 +1,13 @@
-// The client library's text conversions. Both respect the buffer size they
-// are given and always terminate the result.
+// The client library's texts: the conversions, which respect the buffer size
+// they are given and always terminate the result, and the texts the calls
+// hand out with their release.
+#include <algorithm>
 #include <cstring>
 
 #include "ProString.h"
+#include "arrays.h"
 #include "password_hash.h"
+#include "toolkit_strings.h"
 #include "unicode.h"
 
 int WstringLength(const ProWchar* text, int limit)
@@ -39,3 +43,54 @@ char* StringFromWstring(char* buffer, int capacity, const ProWchar* text)
     return buffer;
 }
 
+namespace {
+
+template <typename Char>
+Char* Copy(std::basic_string_view<Char> text)
+{
+    Char* copy = new Char[text.size() + 1];
+    std::copy(text.begin(), text.end(), copy);
+    copy[text.size()] = 0;
+    return copy;
+}
+
+}  // namespace
+
+namespace standin {
+
+char* NewToolkitString(std::string_view text) { return Copy(text); }
+
+ProWchar* NewToolkitString(std::u16string_view text) { return Copy(text); }
+
+}  // namespace standin
+
+ProError ToolkitStringRelease(char* text)
+{
+    if (text == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    delete[] text;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ToolkitStringRelease(ProWchar* text)
+{
+    if (text == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    delete[] text;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError WstringArrayRelease(ProWchar** texts)
+{
+    int count = standin::ArrayCount(texts);
+    if (count < 0) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    for (int i = 0; i < count; ++i) {
+        delete[] texts[i];
+    }
+    standin::FreeArray(texts);
+    return PRO_TK_NO_ERROR;
+}
