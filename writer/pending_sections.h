@@ -15,7 +15,6 @@ ProError DescribeSupplementalGeometry(ProMdl model);
 void DescribeLayers(ProMdl model);
 ProError WriteQuilts(ProMdl model);
 ProError WriteSetDatumTags(ProMdl model);
-ProError WriteGtols(ProMdl model);
 ProError WriteSurfaceFinishes(ProMdl model);
 ProError WriteDimensions(ProMdl model);
 ProError WriteSymbolInstances(ProMdl model);
