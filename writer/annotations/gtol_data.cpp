@@ -10,6 +10,7 @@
 #include "element_scope.h"
 #include "enum_names.h"
 #include "model_getters.h"
+#include "owned_handle.h"
 #include "release_guard.h"
 #include "toolkit_array.h"
 #include "writer_state.h"
@@ -40,33 +41,7 @@ enum : int {
 
 enum : int { PROFILE_UNILATERAL = 1 };
 
-// A selection the caller owns, freed when the holder ends.
-class OwnedSelection {
-public:
-    OwnedSelection() = default;
-    ~OwnedSelection()
-    {
-        if (selection_ != nullptr) {
-            ProSelectionFree(&selection_);
-        }
-    }
-    OwnedSelection(const OwnedSelection&) = delete;
-    OwnedSelection& operator=(const OwnedSelection&) = delete;
-
-    ProSelection* Out() { return &selection_; }
-    // Drops what a failed call may have left.
-    ProError Fill(ProError status)
-    {
-        if (status != PRO_TK_NO_ERROR) {
-            selection_ = nullptr;
-        }
-        return status;
-    }
-    ProSelection Get() const { return selection_; }
-
-private:
-    ProSelection selection_ = nullptr;
-};
+using OwnedSelection = OwnedHandle<ProSelection, [](ProSelection& selection) { ProSelectionFree(&selection); }>;
 
 bool IsFormTolerance(int type) { return type >= GTOL_STRAIGHTNESS && type <= GTOL_CYLINDRICAL; }
 bool HasCompositeQuery(int type) { return type == GTOL_SURFACE || type == GTOL_POSITION; }

@@ -13,6 +13,7 @@
 #include "log_channel.h"
 #include "model_getters.h"
 #include "notes.h"
+#include "owned_handle.h"
 #include "release_guard.h"
 #include "text_helpers.h"
 #include "toolkit_array.h"
@@ -29,62 +30,24 @@ const char* const kDatumNames[3] = {"primaryDatum", "secondaryDatum", "tertiaryD
 // The attribute name of row `row`: the base followed by the row index in decimal.
 std::string RowAttribute(const char* base, int row) { return base + std::to_string(row); }
 
-// A toolkit array of texts, released once its pass is done.
-class TextArray {
-public:
-    TextArray() = default;
-    ~TextArray()
-    {
-        if (texts_ != nullptr) {
-            WstringArrayRelease(texts_);
-        }
-    }
-    TextArray(const TextArray&) = delete;
-    TextArray& operator=(const TextArray&) = delete;
-
-    ProWchar*** Out() { return &texts_; }
-    void Drop() { texts_ = nullptr; }
-    int Size() const { return ToolkitArraySize(texts_); }
-    const ProWchar* operator[](int index) const { return texts_[index]; }
-
-private:
-    ProWchar** texts_ = nullptr;
-};
-
-// A toolkit text, released when the holder ends.
-class OwnedText {
-public:
-    OwnedText() = default;
-    ~OwnedText()
-    {
-        if (text_ != nullptr) {
-            ToolkitStringRelease(text_);
-        }
-    }
-    OwnedText(const OwnedText&) = delete;
-    OwnedText& operator=(const OwnedText&) = delete;
-
-    ProWchar** Out() { return &text_; }
-    void Drop() { text_ = nullptr; }
-    const ProWchar* Get() const { return text_; }
-
-private:
-    ProWchar* text_ = nullptr;
-};
+// An array of texts is released once its pass is done.
+using TextArray = OwnedHandle<ProWchar**, [](ProWchar** texts) { WstringArrayRelease(texts); }>;
+using OwnedText = OwnedHandle<ProWchar*, [](ProWchar* text) { ToolkitStringRelease(text); }>;
 
 // The entries that are not null, each as the attribute of its row; datum
 // names also go to the list.
 void WriteRows(const TextArray& texts, const char* base, GtolTextBuffer& buffer,
                std::vector<std::u16string>* datumNames)
 {
-    int count = texts.Size();
+    ProWchar** entries = texts.Get();
+    int count = ToolkitArraySize(entries);
     for (int row = 0; row < count; ++row) {
-        if (texts[row] == nullptr) {
+        if (entries[row] == nullptr) {
             continue;
         }
-        currentParent->SetAttribute(RowAttribute(base, row), buffer.Narrow(texts[row]));
+        currentParent->SetAttribute(RowAttribute(base, row), buffer.Narrow(entries[row]));
         if (datumNames != nullptr) {
-            datumNames->emplace_back(texts[row]);
+            datumNames->emplace_back(entries[row]);
         }
     }
 }
@@ -233,11 +196,10 @@ ProError WriteCompositeGtolRows(const ProGtol& gtol, std::vector<std::u16string>
     TextArray values;
     TextArray datums[3];
     ProError status = ProGtolCompositeGet(&gtol, values.Out(), datums[0].Out(), datums[1].Out(), datums[2].Out());
+    for (TextArray* list : {&values, &datums[0], &datums[1], &datums[2]}) {
+        list->Fill(status);
+    }
     if (status != PRO_TK_NO_ERROR) {
-        values.Drop();
-        for (TextArray& list : datums) {
-            list.Drop();
-        }
         return status;
     }
     WriteRows(values, "valueString", buffer, nullptr);
@@ -251,17 +213,15 @@ ProError WriteGtolValueAndDatums(const ProGtol& gtol, std::vector<std::u16string
 {
     GtolTextBuffer buffer;
     OwnedText value;
-    if (ProGtolValueStringGet(&gtol, value.Out()) == PRO_TK_NO_ERROR) {
+    if (value.Fill(ProGtolValueStringGet(&gtol, value.Out())) == PRO_TK_NO_ERROR) {
         currentParent->SetAttribute(RowAttribute("valueString", 0), buffer.Narrow(value.Get()));
-    } else {
-        value.Drop();
     }
     OwnedText datums[3];
     ProError status = ProGtolDatumReferencesGet(&gtol, datums[0].Out(), datums[1].Out(), datums[2].Out());
+    for (OwnedText& datum : datums) {
+        datum.Fill(status);
+    }
     if (status != PRO_TK_NO_ERROR) {
-        for (OwnedText& datum : datums) {
-            datum.Drop();
-        }
         return status;
     }
     for (int position = 0; position < 3; ++position) {
