@@ -5,7 +5,7 @@
 #include "arrays.h"
 #include "component_models.h"
 #include "gtol_objects.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "selections.h"
 #include "session.h"
 #include "toolkit_strings.h"
