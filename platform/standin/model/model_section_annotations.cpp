@@ -18,7 +18,7 @@ Point3 ReadPoint(const JsonNode& list)
     Point3 point = {};
     for (size_t i = 0; i < 3; ++i) {
         JsonNode coordinate = list.At(i);
-        point[i] = coordinate.Value().is_null() ? std::numeric_limits<double>::quiet_NaN() : coordinate.Double();
+        point[i] = coordinate.IsNull() ? std::numeric_limits<double>::quiet_NaN() : coordinate.Double();
     }
     return point;
 }
@@ -57,7 +57,7 @@ constexpr KeyReader<AnnotationReferenceData> kReferenceKeys[] = {
 
 void ReadReferences(const JsonNode& list, AnnotationElementData& element)
 {
-    element.hasReferences = !list.Value().is_null();
+    element.hasReferences = !list.IsNull();
     for (size_t i = 0; element.hasReferences && i < list.Size(); ++i) {
         AnnotationReferenceData reference;
         ReadKeys(list.At(i), kReferenceKeys, reference);
@@ -76,7 +76,7 @@ constexpr KeyReader<AnnotationElementData> kElementKeys[] = {
 
 void ReadColorOf(const JsonNode& value, GraphicEntityData& entity)
 {
-    entity.hasColor = !value.Value().is_null();
+    entity.hasColor = !value.IsNull();
     if (entity.hasColor) {
         entity.color = ReadColor(value);
     }
@@ -84,7 +84,7 @@ void ReadColorOf(const JsonNode& value, GraphicEntityData& entity)
 
 void ReadPolylines(const JsonNode& list, GraphicEntityData& entity)
 {
-    entity.hasOutline = !list.Value().is_null();
+    entity.hasOutline = !list.IsNull();
     for (size_t i = 0; entity.hasOutline && i < list.Size(); ++i) {
         entity.polylines.push_back(ReadPoints(list.At(i)));
     }
@@ -128,7 +128,7 @@ void ReadGraphics(const JsonNode& list, AnnotationData& annotation)
 // null: a plane whose placement cannot tell it.
 void ReadPlaneType(const JsonNode& value, NotePlacementData& placement)
 {
-    placement.hasPlane = !value.Value().is_null();
+    placement.hasPlane = !value.IsNull();
     placement.planeType = placement.hasPlane ? value.Int() : 0;
 }
 
@@ -204,7 +204,7 @@ std::vector<std::vector<Point3>> ReadEnvelopes(const JsonNode& list)
 
 std::vector<Point3> ReadEnvelope(const JsonNode& value)
 {
-    if (value.Value().is_null()) {
+    if (value.IsNull()) {
         return {};
     }
     if (value.Size() != 4) {
@@ -215,7 +215,7 @@ std::vector<Point3> ReadEnvelope(const JsonNode& value)
 
 void ReadSelectionPath(const JsonNode& value, SelectionData& selection)
 {
-    selection.hasPath = !value.Value().is_null();
+    selection.hasPath = !value.IsNull();
     if (selection.hasPath) {
         selection.path = ReadPath(value);
     }

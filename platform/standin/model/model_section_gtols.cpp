@@ -8,7 +8,7 @@ namespace {
 
 OptionalText ReadOptionalText(const JsonNode& value)
 {
-    return value.Value().is_null() ? OptionalText{} : OptionalText{true, WideString(value)};
+    return value.IsNull() ? OptionalText{} : OptionalText{true, WideString(value)};
 }
 
 std::vector<OptionalText> ReadOptionalTexts(const JsonNode& list)
@@ -57,12 +57,12 @@ constexpr KeyReader<GtolDatumRefData> kDatumRefKeys[] = {
 // whole list null: the call fails.
 void ReadDatumRefs(const JsonNode& list, GtolRecordData& record)
 {
-    record.hasDatumRefs = !list.Value().is_null();
+    record.hasDatumRefs = !list.IsNull();
     if (record.hasDatumRefs && list.Size() > 3) {
         list.Fail("a tolerance has at most three datum references");
     }
     for (size_t i = 0; record.hasDatumRefs && i < list.Size(); ++i) {
-        record.hasDatumRef[i] = !list.At(i).Value().is_null();
+        record.hasDatumRef[i] = !list.At(i).IsNull();
         if (record.hasDatumRef[i]) {
             ReadKeys(list.At(i), kDatumRefKeys, record.datumRefs[i]);
         }
@@ -151,14 +151,14 @@ constexpr KeyReader<GtolData> kGtolKeys[] = {
     {"topModel", [](const JsonNode& v, GtolData& g) { g.topModelFile = v.String(); }},
     {"record",
      [](const JsonNode& v, GtolData& g) {
-         g.hasRecord = !v.Value().is_null();
+         g.hasRecord = !v.IsNull();
          if (g.hasRecord) {
              ReadKeys(v, kRecordKeys, g.record);
          }
      }},
     {"attachLeaders",
      [](const JsonNode& v, GtolData& g) {
-         g.hasAttach = !v.Value().is_null();
+         g.hasAttach = !v.IsNull();
          if (g.hasAttach) {
              g.attachLeaders = ReadLeaders(v);
          }
@@ -183,7 +183,7 @@ constexpr KeyReader<GtolData> kGtolKeys[] = {
     {"rightTextEnvelope", [](const JsonNode& v, GtolData& g) { g.rightTextEnvelope = ReadEnvelope(v); }},
     {"references",
      [](const JsonNode& v, GtolData& g) {
-         g.hasReferences = !v.Value().is_null();
+         g.hasReferences = !v.IsNull();
          if (g.hasReferences) {
              g.references = ReadSelections(v);
          }
