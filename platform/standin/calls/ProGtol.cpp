@@ -151,13 +151,10 @@ ProError ProGtolAttachGet(const ProGtol* gtol, ProGtolAttach* attachment)
 
 ProError ProGtolAttachFree(ProGtolAttach* attachment)
 {
-    STANDIN_CALL("ProGtolAttachFree");
-    if (attachment == nullptr || *attachment == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    delete *attachment;
-    *attachment = nullptr;
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseCall("ProGtolAttachFree", attachment, [](ProGtolAttach record) {
+        delete record;
+        return true;
+    });
 }
 
 ProError ProGtolAttachLeadersGet(ProGtolAttach attachment, int* type, ProAnnotationPlane* plane,

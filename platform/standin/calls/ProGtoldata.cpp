@@ -48,13 +48,10 @@ ProError ProGtolDataGet(const ProGtol* gtol, ProGtoldata* data)
 
 ProError ProGtoldataFree(ProGtoldata* data)
 {
-    STANDIN_CALL("ProGtoldataFree");
-    if (data == nullptr || *data == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    delete *data;
-    *data = nullptr;
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseCall("ProGtoldataFree", data, [](ProGtoldata record) {
+        delete record;
+        return true;
+    });
 }
 
 ProError ProGtoldataTypeGet(ProGtoldata data, int* type)
