@@ -4,6 +4,17 @@
 
 #include "ProArray.h"
 
+// The element count of a toolkit array; 0 for no array or one the session
+// cannot size.
+inline int ToolkitArraySize(const void* array)
+{
+    int size = 0;
+    if (array == nullptr || ProArraySizeGet(const_cast<void*>(array), &size) != PRO_TK_NO_ERROR || size < 0) {
+        return 0;
+    }
+    return size;
+}
+
 template <typename Element>
 class ToolkitArray {
 public:
@@ -30,14 +41,7 @@ public:
     }
 
     // 0 for no array or one the session cannot size.
-    int Size() const
-    {
-        int size = 0;
-        if (elements_ == nullptr || ProArraySizeGet(elements_, &size) != PRO_TK_NO_ERROR || size < 0) {
-            return 0;
-        }
-        return size;
-    }
+    int Size() const { return ToolkitArraySize(elements_); }
 
     // ProArraySizeGet's own status, for callers that check it; 0 for no array.
     ProError SizeGet(int* size) const
@@ -48,6 +52,17 @@ public:
 
     const Element* Data() const { return elements_; }
     const Element& operator[](int index) const { return elements_[index]; }
+
+    // Frees the array now; ProArrayFree's status, or 0 when there was none.
+    ProError FreeNow()
+    {
+        if (elements_ == nullptr) {
+            return PRO_TK_NO_ERROR;
+        }
+        ProArray array = elements_;
+        elements_ = nullptr;
+        return ProArrayFree(&array);
+    }
 
     void Free()
     {

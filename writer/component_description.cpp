@@ -7,15 +7,18 @@
 #include <string_view>
 
 #include "ProMdl.h"
+#include "combined_states.h"
 #include "checked_modelitem.h"
 #include "component_color.h"
 #include "element_scope.h"
 #include "feature_description.h"
 #include "harness_meshes.h"
+#include "gtols.h"
 #include "item_identity_attributes.h"
 #include "layers.h"
 #include "log_channel.h"
 #include "model_getters.h"
+#include "notes.h"
 #include "parameters.h"
 #include "part_meshes.h"
 #include "pending_sections.h"

@@ -1,17 +1,12 @@
 // The no-op sections still pending (see pending_sections.h).
 #include "pending_sections.h"
 
-ProError WriteCombinedStates(ProMdl) { return PRO_TK_NO_ERROR; }
 
 ProError WriteSetDatumTags(ProMdl) { return PRO_TK_NO_ERROR; }
-
-ProError WriteGtols(ProMdl) { return PRO_TK_NO_ERROR; }
 
 ProError WriteSurfaceFinishes(ProMdl) { return PRO_TK_NO_ERROR; }
 
 ProError WriteDimensions(ProMdl) { return PRO_TK_NO_ERROR; }
-
-ProError WriteNotes(ProMdl) { return PRO_TK_NO_ERROR; }
 
 ProError WriteSymbolInstances(ProMdl) { return PRO_TK_NO_ERROR; }
 
@@ -20,3 +15,15 @@ void WriteVariantFeatureItems(ProMdl) {}
 void WriteCombinedStateSimpReps(ProMdl) {}
 
 int LayerStatusOfItem(const ProModelitem&, const ProModelitem&) { return 2; }
+
+void WriteXsec(const ProModelitem&, int) {}
+
+void WriteXsecZones(const ProModelitem&, int) {}
+
+void WriteSimplifiedRep(ProMdl, const ProSimprep&) {}
+
+void WriteLayerState(ProMdl, const ProModelitem&, const ProCombstate&) {}
+
+void WriteExplodeState(ProMdl, const ProExpldstate&) {}
+
+void WriteVisibleEntitiesWithQuilts(ProMdl) {}

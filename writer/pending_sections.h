@@ -4,14 +4,14 @@
 // header/source pair of its own.
 #pragma once
 
+#include "ProCombstate.h"
+#include "ProExpldstate.h"
+#include "ProSimprep.h"
 #include "ProTypes.h"
 
-ProError WriteCombinedStates(ProMdl topModel);
 ProError WriteSetDatumTags(ProMdl model);
-ProError WriteGtols(ProMdl model);
 ProError WriteSurfaceFinishes(ProMdl model);
 ProError WriteDimensions(ProMdl model);
-ProError WriteNotes(ProMdl model);
 ProError WriteSymbolInstances(ProMdl model);
 void WriteVariantFeatureItems(ProMdl model);
 
@@ -23,3 +23,14 @@ void WriteCombinedStateSimpReps(ProMdl part);
 // on a blanked or hidden one, 3 on a normal one, 2 on none); 2 until the
 // layer states are written.
 int LayerStatusOfItem(const ProModelitem& item, const ProModelitem& layerState);
+
+// The elements of a combined state's references: cross sections,
+// simplified representations, layer states, explode states and visible
+// entities, each under currentParent.
+void WriteXsec(const ProModelitem& crossSection, int clipOption);
+void WriteXsecZones(const ProModelitem& zoneFeature, int clipOption);
+void WriteSimplifiedRep(ProMdl model, const ProSimprep& simprep);
+void WriteLayerState(ProMdl model, const ProModelitem& layerState, const ProCombstate& combinedState);
+// Also activates the explode state and leaves the assembly exploded.
+void WriteExplodeState(ProMdl model, const ProExpldstate& explodeState);
+void WriteVisibleEntitiesWithQuilts(ProMdl model);

@@ -25,6 +25,9 @@ bool featureInfoWritten = false;
 
 const char* const datumElementNames[3] = {"Primary", "Secondary", "Tertiary"};
 
+std::map<ItemKey, ProModelitem> combinedStateAnnotations;
+std::set<ReferencedItem> visitedItemKeys;
+
 void ResetWriterState()
 {
     currentParent = nullptr;
@@ -48,4 +51,6 @@ void ResetWriterState()
     lastActivatedStateId = -1;
     gtolEnvelopeLineNumber = 0;
     featureInfoWritten = false;
+    combinedStateAnnotations.clear();
+    visitedItemKeys.clear();
 }

@@ -4,6 +4,7 @@
 // ResetWriterState.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "ProTypes.h"
+#include "item_key.h"
 
 class TiXmlElement;
 
@@ -40,6 +42,13 @@ extern int gtolEnvelopeLineNumber;
 extern bool featureInfoWritten;
 
 extern const char* const datumElementNames[3];
+
+// Combined states and annotations.
+// For every annotation some combined state shows: the state its graphics are
+// collected in.
+extern std::map<ItemKey, ProModelitem> combinedStateAnnotations;
+// The items the annotation being written refers to.
+extern std::set<ReferencedItem> visitedItemKeys;
 
 // Puts every item above back to its start value, as before a run.
 void ResetWriterState();

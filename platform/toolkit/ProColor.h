@@ -12,3 +12,10 @@ ProError ProColorByTypeGet(int entityKind, int* colorType);
 
 // The red, green and blue of a colour type.
 ProError ProColormapGet(int colorType, ProColorRgb* color);
+
+// A colour given one way or another; only an RGB colour holds its values.
+enum : int { PRO_COLOR_METHOD_RGB = 2 };
+struct ProColor {
+    int method;
+    ProColorRgb rgb;  // PRO_COLOR_METHOD_RGB
+};

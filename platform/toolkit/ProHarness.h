@@ -1,6 +1,7 @@
 // Cable harnesses: the harness's cables, their colours and tessellations.
 #pragma once
 
+#include "ProColor.h"
 #include "ProGeometry.h"
 #include "ProTessellation.h"
 #include "ProTypes.h"
@@ -13,14 +14,6 @@ enum : int { PRO_CABLE = 255 };
 
 // A cable is an item of its harness.
 typedef ProModelitem ProCable;
-
-// How a colour is given; only PRO_COLOR_METHOD_RGB carries an RGB value.
-enum : int { PRO_COLOR_METHOD_DEFAULT = 0, PRO_COLOR_METHOD_TYPE = 1, PRO_COLOR_METHOD_RGB = 2 };
-
-struct ProColor {
-    int method;
-    ProColorRgb rgb;  // for PRO_COLOR_METHOD_RGB
-};
 
 // `harnesses` gets a new array of the assembly's harnesses (free it with
 // ProArrayFree); PRO_TK_E_NOT_FOUND when it has none.

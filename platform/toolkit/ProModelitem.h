@@ -22,6 +22,8 @@ enum : int {
     PRO_SIMP_REP = 309,
     PRO_LAYER_STATE = 465,
     PRO_EXPLD_STATE = 500,
+    // Geometric tolerances.
+    PRO_GTOL = 32,
 };
 
 ProError ProModelitemNameGet(const ProModelitem* item, ProName name);
@@ -35,3 +37,5 @@ ProError ProModelitemUsernameDelete(const ProModelitem* item);
 
 // The item of `owner` with that id and type.
 ProError ProModelitemInit(ProMdl owner, int id, int type, ProModelitem* item);
+// Whether a cross-section item is a zone.
+ProError ProModelitemIsZone(const ProModelitem* item, ProBoolean* isZone);

@@ -28,3 +28,6 @@ int WstringLength(const ProWchar* text, int limit);
 // Frees a text that a toolkit call handed out.
 ProError ToolkitStringRelease(char* text);
 ProError ToolkitStringRelease(ProWchar* text);
+
+// Frees an array of texts that a toolkit call handed out.
+ProError WstringArrayRelease(ProWchar** texts);

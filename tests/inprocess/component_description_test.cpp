@@ -112,8 +112,8 @@ TEST_P(SectionsByLevel, OfEachModel)
         std::string name = names[m];
         auto inside = ScopeOf(records, "Traversing component: " + name);
         ASSERT_FALSE(inside.empty()) << name;
-        EXPECT_EQ(HasRun(inside, {"scope", "Traversing PMI", "endScope", "scope", "Traversing variant feature items",
-                                  "endScope"}),
+        EXPECT_EQ(HasRun(inside, {"scope", "Traversing PMI", "scope", "Traverse Notes", "endScope", "endScope", "scope",
+                                  "Traversing variant feature items", "endScope"}),
                   c.pmi[m])
             << name;
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "ProMdlDisplay " + name), c.displayed[m] ? 1 : 0)
@@ -154,10 +154,12 @@ TEST_F(ComponentDescription, APartAloneWithEveryLevelNone)
   <SolidFeatures>
     <Feature name="RIGHT" id="1" type="FEATURE" ownerName="shown" ownerId="71" ownerType="PART" featureType="DATUM PLANE" featureSubType="" publicVisible="true" featStatus="PRO_FEAT_ACTIVE" />
   </SolidFeatures>
+  <CombinedStates />
 </Component>
 )");
     EXPECT_THAT(Records(), ElementsAre("scope", "Traversing component: shown", "1", "Got tessellations", "scope",
-                                       "Describe features", "endScope", "1", "Tessellating Wire Harness", "3",
+                                       "Describe features", "endScope", "scope", "Traverse views", "endScope", "1",
+                                       "Tessellating Wire Harness", "3",
                                        "ProHarnessTessellationGet returned != PRO_TK_NO_ERROR. Status: -4", "1",
                                        "Tessellating Cables", "endScope"));
 }

@@ -18,7 +18,8 @@ protected:
     {
         return Scope("Traversing component: " + name,
                      Message(1, "Got tessellations") + Scope("Describe supplemental geometry") +
-                         Scope("Describe layers") + Scope("Describe features") + kNoHarness);
+                         Scope("Describe layers") + Scope("Describe features") + Scope("Traverse views") +
+                         kNoHarness);
     }
 
     static size_t CountOf(const std::vector<std::string>& lines, const std::string& line)

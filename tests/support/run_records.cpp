@@ -36,13 +36,14 @@ const std::string kNoHarness = Message(1, "Tessellating Wire Harness") +
                                 Message(3, "ProHarnessTessellationGet returned != PRO_TK_NO_ERROR. Status: -4") +
                                 Message(1, "Tessellating Cables");
 
-const std::string kPartComponent = Scope("Traversing component: bracket", Message(1, "Got tessellations") +
-                                                                             Scope("Describe features") + kNoHarness);
+const std::string kPartComponent =
+    Scope("Traversing component: bracket",
+          Message(1, "Got tessellations") + Scope("Describe features") + Scope("Traverse views") + kNoHarness);
 
 const std::string kPartComponentWithSuppGeom =
     Scope("Traversing component: bracket", Message(1, "Got tessellations") +
                                                Scope("Describe supplemental geometry") + Scope("Describe layers") +
-                                               Scope("Describe features") + kNoHarness);
+                                               Scope("Describe features") + Scope("Traverse views") + kNoHarness);
 
 std::string Header(const std::string& input, const std::string& command)
 {

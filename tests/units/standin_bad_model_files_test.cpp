@@ -117,6 +117,41 @@ constexpr BadFile kBadFiles[] = {
      "at /cables/0/tessellationFailure: a failure needs a status other than 0"},
     {"bad.prt", R"({"bodies": [{"appearance": [0, 0, 0]}]})", "at /bodies/0: a body needs an \"id\" above 0"},
 
+    // Combined-state references and views; annotations.
+    {"bad.prt", R"({"combinedStates": [{"id": 1, "viewMatrix": [[1, 0, 0, 0]]}]})",
+     "at /combinedStates/0/viewMatrix: a matrix is four rows"},
+    {"bad.prt", R"({"combinedStates": [{"id": 1, "references": [{"kind": 92}]}]})",
+     "at /combinedStates/0/references/0/kind: unknown key"},
+    {"bad.prt", R"({"annotations": [{"id": 1}]})", "at /annotations/0: an annotation needs an item \"type\""},
+    {"bad.prt", R"({"annotations": [{"type": 68, "id": 1}, {"type": 68, "id": 1}]})",
+     "at /annotations/1: two annotations of one type have the same id"},
+    {"bad.prt", R"({"annotations": [{"type": 68, "id": 1, "element": {"name": "AE"}}]})",
+     "at /annotations/0/element: an annotation element needs an \"id\" above 0"},
+    {"bad.prt", R"({"annotations": [{"type": 68, "id": 1, "graphics": [{"entities": [{"type": 1, "points": [[0, 0, 0]]}]}]}]})",
+     "at /annotations/0/graphics/0/entities/0: a line has two points"},
+    {"bad.prt", R"({"annotations": [{"type": 68, "id": 1, "note": {"envelopes": [[[0, 0, 0]]]}}]})",
+     "at /annotations/0/note/envelopes/0: an envelope is four points"},
+    {"bad.prt", R"({"annotations": [{"type": 68, "id": 1, "note": {"placement": {"leaders": [{"type": 5, "path": {}}]}}}]})",
+     "a path needs a \"root\" model file"},
+
+    // Geometric tolerances.
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"kind": 2}}]})",
+     "at /annotations/0/gtol/kind: unknown key"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"datums": ["A", "B", "C", "D"]}}]})",
+     "at /annotations/0/gtol/datums: a tolerance names at most three datums"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"record": {"datumReferences": [null, null, null, null]}}}]})",
+     "at /annotations/0/gtol/record/datumReferences: a tolerance has at most three datum references"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"record": {"placement": {"leaders": [{"side": 1}]}}}}]})",
+     "at /annotations/0/gtol/record/placement/leaders/0/side: unknown key"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"rows": {"values": [1]}}}]})",
+     "at /annotations/0/gtol/rows/values/0: expected a string"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"rightTextEnvelope": [[0, 0, 0]]}}]})",
+     "at /annotations/0/gtol/rightTextEnvelope: an envelope is four points"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"envelopes": [)"
+                R"(null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null,)"
+                R"( null, null, null, null, null]}}]})",
+     "at /annotations/0/gtol/envelopes: a tolerance has at most 20 lines of text"},
+
     // Numbers beyond what their fields hold.
     {"huge.prt", R"({"appearance": [1e999, 0, 0]})", "number overflow parsing '1e999'"},
     {"huge.prt", R"({"id": 18446744073709551615})", "at /id: integer out of range (-2147483648 to 2147483647)"},

@@ -1,6 +1,8 @@
-// Combined states: the list, the default flag, their data and activation.
+// Combined states: the list, the default flag, their data, the annotations
+// they show and activation, which changes what the session's window shows.
 #include "ProCombstate.h"
 #include "arrays.h"
+#include "component_models.h"
 #include "item_lookup.h"
 #include "session.h"
 #include "unicode.h"
@@ -42,13 +44,17 @@ ProError ProCombstateDataGet(const ProCombstate* state, ProName name, ProModelit
         standin::CopyWide(data->name, name, PRO_NAME_SIZE);
     }
     if (references != nullptr) {
-        *references = static_cast<ProModelitem*>(standin::NewArray(std::vector<ProModelitem>()));
+        std::vector<ProModelitem> items;
+        for (const auto& reference : data->references) {
+            items.push_back({reference.type, reference.id, state->owner});
+        }
+        *references = static_cast<ProModelitem*>(standin::NewArray(items));
     }
     if (clipOption != nullptr) {
-        *clipOption = 0;
+        *clipOption = data->clipOption;
     }
     if (explode != nullptr) {
-        *explode = PRO_B_FALSE;
+        *explode = data->explode ? PRO_B_TRUE : PRO_B_FALSE;
     }
     return PRO_TK_NO_ERROR;
 }
@@ -61,7 +67,80 @@ ProError ProCombstateActivate(const ProCombstate* state)
         return PRO_TK_BAD_INPUTS;
     }
     state->owner->activeCombinedStateId = data->id;
+    if (data->explodeStateId != 0) {
+        state->owner->activeExplodeStateId = data->explodeStateId;
+    }
+    standin::Session::Get().activeCombinedState = *state;
     standin::Session::Get().Journal("ProCombstateActivate " + standin::Utf16ToUtf8(state->owner->name) + " " +
                                     standin::Utf16ToUtf8(data->name));
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProCombstateSupplGeomStateGet(const ProCombstate* state, int* value)
+{
+    STANDIN_CALL("ProCombstateSupplGeomStateGet");
+    const CombinedStateData* data = standin::CombinedStateOf(state);
+    if (data == nullptr || value == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *value = data->supplGeomState;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProCombstateAnnotationsGet(const ProCombstate* state, ProModelitem** annotations, int** statuses)
+{
+    STANDIN_CALL("ProCombstateAnnotationsGet");
+    const CombinedStateData* data = standin::CombinedStateOf(state);
+    if (data == nullptr || annotations == nullptr || statuses == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    std::vector<ProModelitem> items;
+    std::vector<int> values;
+    for (const auto& annotation : data->annotations) {
+        ProMdl owner = annotation.modelFile.empty() ? state->owner
+                                                    : standin::ModelBesides(state->owner, annotation.modelFile);
+        items.push_back({annotation.type, annotation.id, owner});
+        values.push_back(annotation.status);
+    }
+    *annotations = static_cast<ProModelitem*>(standin::NewArray(items));
+    *statuses = static_cast<int*>(standin::NewArray(values));
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProCombstateActiveGet(ProMdl model, ProCombstate* state)
+{
+    STANDIN_CALL("ProCombstateActiveGet");
+    if (model == nullptr || state == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    if (standin::FindCombinedState(model, model->activeCombinedStateId) == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    *state = {ITEM_TYPE_COMBINED_STATE, model->activeCombinedStateId, model};
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProCombstateAnnotationsAdd(const ProCombstate* state, const ProModelitem* annotations, const int* statuses)
+{
+    STANDIN_CALL("ProCombstateAnnotationsAdd");
+    CombinedStateData* data = standin::CombinedStateOf(state);
+    int count = standin::ArrayCount(const_cast<ProModelitem*>(annotations));
+    if (data == nullptr || count < 0 || standin::ArrayCount(const_cast<int*>(statuses)) != count) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    for (int i = 0; i < count; ++i) {
+        const ProModelitem& annotation = annotations[i];
+        StateAnnotationData added;
+        added.type = annotation.type;
+        added.id = annotation.id;
+        if (annotation.owner != state->owner && annotation.owner != nullptr) {
+            added.modelFile = annotation.owner->file.filename().string();
+        }
+        added.status = statuses[i];
+        data->annotations.push_back(added);
+        standin::Session::Get().Journal("ProCombstateAnnotationsAdd " + standin::Utf16ToUtf8(state->owner->name) +
+                                        " " + standin::Utf16ToUtf8(data->name) + " " + std::to_string(annotation.type) +
+                                        " " + std::to_string(annotation.id) + " " + std::to_string(statuses[i]));
+    }
     return PRO_TK_NO_ERROR;
 }

@@ -106,3 +106,21 @@ ProError ProModelitemInit(ProMdl owner, int id, int type, ProModelitem* item)
     *item = {type, id, owner};
     return PRO_TK_NO_ERROR;
 }
+
+ProError ProModelitemIsZone(const ProModelitem* item, ProBoolean* isZone)
+{
+    STANDIN_CALL("ProModelitemIsZone");
+    if (item == nullptr || isZone == nullptr || item->owner == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    // A cross section is known by the combined states that refer to it.
+    for (const auto& state : item->owner->combinedStates) {
+        for (const auto& reference : state.references) {
+            if (reference.type == item->type && reference.id == item->id) {
+                *isZone = reference.zone ? PRO_B_TRUE : PRO_B_FALSE;
+                return PRO_TK_NO_ERROR;
+            }
+        }
+    }
+    return PRO_TK_E_NOT_FOUND;
+}

@@ -1,4 +1,5 @@
 // Parameters of models and features, and their values.
+#include "ProAnnotation.h"
 #include "ProParameter.h"
 #include "ProString.h"
 #include "item_lookup.h"
@@ -19,6 +20,10 @@ const std::vector<ParameterData>* ParametersOf(const ProModelitem* item)
     }
     if (const FeatureData* feature = standin::FeatureOf(item)) {
         return &feature->parameters;
+    }
+    if (item->type == PRO_ANNOTATION_ELEM) {
+        const AnnotationData* annotation = standin::FindAnnotationOfElement(item->owner, item->id);
+        return annotation == nullptr ? nullptr : &annotation->element.parameters;
     }
     static const std::vector<ParameterData> kNone;
     return standin::ItemOf(item) != nullptr ? &kNone : nullptr;

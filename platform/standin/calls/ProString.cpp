@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ProString.h"
+#include "arrays.h"
 #include "password_hash.h"
 #include "toolkit_strings.h"
 #include "unicode.h"
@@ -78,5 +79,18 @@ ProError ToolkitStringRelease(ProWchar* text)
         return PRO_TK_BAD_INPUTS;
     }
     delete[] text;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError WstringArrayRelease(ProWchar** texts)
+{
+    int count = standin::ArrayCount(texts);
+    if (count < 0) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    for (int i = 0; i < count; ++i) {
+        delete[] texts[i];
+    }
+    standin::FreeArray(texts);
     return PRO_TK_NO_ERROR;
 }

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "ProAnnotation.h"
 #include "ProLayer.h"
 
 namespace standin {
@@ -52,6 +53,16 @@ ItemData* ItemIn(ProMdl owner, int /*type*/, int id)
     return FindIn<List>(owner, id);
 }
 
+// Annotations of every kind share one list; their elements are found
+// through the annotation that has them.
+ItemData* AnnotationItem(ProMdl owner, int type, int id) { return FindAnnotation(owner, type, id); }
+
+ItemData* AnnotationElementItem(ProMdl owner, int, int id)
+{
+    AnnotationData* annotation = FindAnnotationOfElement(owner, id);
+    return annotation == nullptr ? nullptr : &annotation->element;
+}
+
 // Which of a model's lists holds the items of a type. A geometry row's items
 // derive from GeomitemData. A type whose items need more than a list gives
 // its own finder.
@@ -76,6 +87,14 @@ constexpr ItemList kItemLists[] = {
     {PRO_CURVE, ItemIn<&ProMdlObject::curves>, true},
     {PRO_POINT, ItemIn<&ProMdlObject::points>, true},
     {PRO_LAYER, ItemIn<&ProMdlObject::layers>, false},
+    {ITEM_TYPE_DIMENSION, AnnotationItem, false},
+    {ITEM_TYPE_REF_DIMENSION, AnnotationItem, false},
+    {ITEM_TYPE_GTOL, AnnotationItem, false},
+    {ITEM_TYPE_SURF_FIN, AnnotationItem, false},
+    {PRO_NOTE, AnnotationItem, false},
+    {ITEM_TYPE_SYMBOL_INSTANCE, AnnotationItem, false},
+    {PRO_SET_DATUM_TAG, AnnotationItem, false},
+    {PRO_ANNOTATION_ELEM, AnnotationElementItem, false},
     {ITEM_TYPE_CABLE, ItemIn<&ProMdlObject::cables>, false},
 };
 
@@ -90,6 +109,37 @@ const ItemList* ListOf(int type)
 }
 
 }  // namespace
+
+AnnotationData* FindAnnotation(ProMdl owner, int type, int id)
+{
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    for (auto& annotation : owner->annotations) {
+        if (annotation.type == type && annotation.id == id) {
+            return &annotation;
+        }
+    }
+    return nullptr;
+}
+
+AnnotationData* AnnotationOf(const ProModelitem* item)
+{
+    return item == nullptr ? nullptr : FindAnnotation(item->owner, item->type, item->id);
+}
+
+AnnotationData* FindAnnotationOfElement(ProMdl owner, int elementId)
+{
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    for (auto& annotation : owner->annotations) {
+        if (annotation.hasElement && annotation.element.id == elementId) {
+            return &annotation;
+        }
+    }
+    return nullptr;
+}
 
 FeatureData* FindFeature(ProMdl owner, int id) { return FindIn<&ProMdlObject::features>(owner, id); }
 

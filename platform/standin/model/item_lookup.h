@@ -62,4 +62,11 @@ CombinedStateData* FindCombinedState(ProMdl owner, int id);
 // The combined state a model item names, or null when it names none.
 CombinedStateData* CombinedStateOf(const ProModelitem* item);
 
+// The annotation of `owner` with that item type and id, or null.
+AnnotationData* FindAnnotation(ProMdl owner, int type, int id);
+AnnotationData* AnnotationOf(const ProModelitem* item);
+
+// The annotation whose element has that id, or null.
+AnnotationData* FindAnnotationOfElement(ProMdl owner, int elementId);
+
 }  // namespace standin

@@ -24,6 +24,14 @@ struct ItemData {
 
 enum : int { ITEM_TYPE_FEATURE = PRO_FEATURE, ITEM_TYPE_SURFACE = PRO_SURFACE };
 enum : int { ITEM_TYPE_SIMPREP = PRO_SIMP_REP, ITEM_TYPE_COMBINED_STATE = PRO_COMBINED_STATE };
+// Annotation kinds besides notes and set datum tags.
+enum : int {
+    ITEM_TYPE_DIMENSION = 8,
+    ITEM_TYPE_REF_DIMENSION = 28,
+    ITEM_TYPE_GTOL = 32,
+    ITEM_TYPE_SURF_FIN = 42,
+    ITEM_TYPE_SYMBOL_INSTANCE = 76,
+};
 enum : int { ITEM_TYPE_QUILT = PRO_QUILT, ITEM_TYPE_BODY = PRO_BODY, ITEM_TYPE_CABLE = PRO_CABLE };
 
 // A parameter and its value; which value counts depends on `type`.
@@ -99,15 +107,11 @@ struct FeatureData : ItemData {
     std::vector<SectionData> sections;   // a sketched feature's sections
 };
 
-struct CombinedStateData : ItemData {
-    bool isDefault = false;
-    bool defaultTestFails = false;
-};
 
 struct SimprepData : ItemData {
     int repType = 1;
-    bool isDefault = false;
     std::string modelFile;  // what retrieving the model in this representation gives; empty: the model itself
+    bool isDefault = false;
 };
 
 struct UnitSystemData {
@@ -248,6 +252,198 @@ struct LayerData : ItemData {
     std::vector<LayerItemData> items;
 };
 
+// Annotations: the items they refer to, their graphics per combined state,
+// and the text and placement of notes.
+
+// A selection as a model file names it: an item of a model (the annotation's
+// own model, or the file `modelFile` beside it) and the component path it is
+// reached through.
+struct SelectionData {
+    bool hasItem = true;  // false: ProSelectionModelitemGet fails
+    int type = 0;
+    int id = 0;
+    std::string modelFile;
+    bool hasPath = true;  // false: ProSelectionAsmcomppathGet fails
+    PathData path;        // no root: the item's own model
+};
+
+// One reference of an annotation element: kind 0 a single selection, kind 2 a
+// surface collection.
+struct AnnotationReferenceData {
+    int kind = 0;
+    SelectionData selection;
+    std::vector<SelectionData> surfaces;
+};
+
+struct AnnotationElementData : ItemData {
+    bool primary = true;  // false: only ProAnnotationElementOrSAElementGet finds it
+    int featureId = 0;    // 0: ProAnnotationelemFeatureGet fails
+    std::vector<ParameterData> parameters;
+    bool hasReferences = true;  // false: collecting them fails with -4
+    std::vector<AnnotationReferenceData> references;
+};
+
+// A graphic entity: 0 text, 1 line (two points), 2 triangle (three points),
+// 3 text outline (polylines); any other type has no data.
+struct GraphicEntityData {
+    int type = 0;
+    std::u16string text;
+    std::vector<Point3> points;  // NaN for a coordinate the model file gives as null
+    bool hasOutline = true;      // false: ProGraphicentityTextOutlineGet fails
+    std::vector<std::vector<Point3>> polylines;
+    bool hasColor = false;  // false: a colour that is not RGB
+    Point3 color = {};
+};
+
+// What an annotation shows while one combined state is active (`stateId`;
+// 0: whatever state is active).
+struct GraphicsData {
+    int stateId = 0;
+    std::vector<GraphicEntityData> entities;
+};
+
+struct NotePlacementData {
+    std::vector<SelectionData> leaders;
+    bool hasPlane = true;  // false: ProNoteAttachPlaneGet fails
+    int planeType = 0;     // as the model file gives it
+    int planeId = 0;       // the plane's item id: its place in the model's annotationPlaneTypes, from 1
+};
+
+struct NoteData {
+    std::vector<std::u16string> lines;
+    std::vector<std::u16string> symbolicLines;
+    bool placed = false;  // false: ProNotePlacementGet fails
+    NotePlacementData placement;
+    // One per line; a line without an envelope fails ProNoteLineEnvelopeGet.
+    std::vector<std::vector<Point3>> envelopes;
+};
+
+// Geometric tolerances.
+
+// A leader of a tolerance; `readable` false makes ProGtolleaderGet fail.
+struct GtolLeaderData {
+    int type = 0;
+    bool readable = true;
+    SelectionData selection;
+};
+
+// A datum reference at one position; `readable` false makes
+// ProGtoldatumrefGet fail.
+struct GtolDatumRefData {
+    bool readable = true;
+    bool hasBasic = false;
+    SelectionData basic;
+    int basicCondition = 0;
+    bool hasCompound = false;
+    SelectionData compound;
+    int compoundCondition = 0;
+};
+
+// The tolerance's record under the older interface. A part without a `has`
+// flag set makes its getter fail with -4.
+struct GtolRecordData {
+    bool hasReference = false;
+    int referenceType = 0;
+    SelectionData reference;
+    bool hasPlacement = false;
+    int placementType = 0;
+    int dimensionId = 0;
+    int placementGtolId = 0;
+    std::vector<GtolLeaderData> leaders;
+    bool hasDatumRefs = true;
+    bool hasDatumRef[3] = {false, false, false};
+    GtolDatumRefData datumRefs[3];
+    int composite = 0;
+    double compositeValue = 0.0;
+    int overall = 0;
+    double overallValue = 0.0;
+    int perUnit = 0;
+    double valuePerUnit = 0.0;
+    double unitAreaOrLength = 0.0;
+    int materialCondition = 0;
+    int statisticTolerance = 0;
+    int diameter = 0;
+    int freeState = 0;
+    int tangentPlane = 0;
+    bool hasProjectedZone = false;
+    int projectedZone = 0;
+    int zoneHeightFlag = 0;
+    double zoneHeight = 0.0;
+    int profileBoundary = 0;
+    int profileOutside = 0;
+};
+
+// A text of a tolerance that may be absent (a null entry or output).
+struct OptionalText {
+    bool present = false;
+    std::u16string text;
+};
+
+struct GtolData {
+    int type = 0;
+    std::string topModelFile;  // empty: the tolerance's own model
+    bool hasRecord = true;     // false: ProGtolDataGet fails
+    GtolRecordData record;
+    bool hasAttach = true;  // false: ProGtolAttachGet fails
+    std::vector<GtolLeaderData> attachLeaders;
+    bool hasRows = false;  // false: ProGtolCompositeGet fails
+    std::vector<OptionalText> rowValues, rowPrimaries, rowSecondaries, rowTertiaries;
+    bool hasValue = false;  // false: ProGtolValueStringGet fails
+    std::u16string value;
+    bool hasDatums = false;  // false: ProGtolDatumReferencesGet fails
+    OptionalText datums[3];
+    int allAround = 0;
+    int allOver = 0;
+    int boundary = 0;
+    int unilateral = 0;
+    int outside = 0;
+    // One per line; a line without an envelope fails ProGtolLineEnvelopeGet.
+    std::vector<std::vector<Point3>> envelopes;
+    std::vector<Point3> rightTextEnvelope;  // empty: the call fails
+    bool hasReferences = true;              // false: ProGtolReferencesGet fails
+    std::vector<SelectionData> references;
+};
+
+struct AnnotationData : ItemData {
+    bool inactive = false;
+    bool shown = true;
+    bool hasElement = false;
+    AnnotationElementData element;
+    bool hasTextHeight = false;  // false: ProTextStyleHeightGet fails
+    double textHeight = 0.0;
+    std::vector<GraphicsData> graphics;
+    NoteData note;  // notes only
+    GtolData gtol;  // geometric tolerances only
+};
+
+// An annotation that a combined state lists, with its status value.
+struct StateAnnotationData {
+    int type = 0;
+    int id = 0;
+    std::string modelFile;  // empty: the state's own model
+    int status = 0;
+};
+
+// A reference of a combined state: an item of the state's model.
+struct StateReferenceData {
+    int type = 0;
+    int id = 0;
+    bool zone = false;  // a cross section that is a zone
+};
+
+struct CombinedStateData : ItemData {
+    bool isDefault = false;
+    bool defaultTestFails = false;
+    std::vector<StateReferenceData> references;
+    int clipOption = 0;
+    bool explode = false;
+    int supplGeomState = 0;
+    int explodeStateId = 0;  // the explode state that activating the state makes active; 0 none
+    Matrix4 viewMatrix = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+    Matrix4 windowMatrix = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+    std::vector<StateAnnotationData> annotations;
+};
+
 // Meshes: bodies that surfaces belong to, and the cables of a harness.
 struct BodyData {
     int id = 0;
@@ -288,6 +484,13 @@ struct ProMdlObject {
     std::vector<CombinedStateData> combinedStates;
     std::vector<SimprepData> simplifiedReps;
     std::string defaultEnvelopeRepFile;  // empty: retrieving the default envelope fails
+    std::vector<AnnotationData> annotations;
+    bool hasDefaultTextHeight = false;  // false: ProSolidDefaulttextheightGet fails
+    double defaultTextHeight = 0.0;
+    int activeExplodeStateId = 0;  // 0: none
+    // The type of each annotation plane (item id i + 1), those of the model
+    // file first, then those made in the session.
+    std::vector<int> annotationPlaneTypes;
 
     // Supplemental geometry: items of features, by kind, and layers.
     std::vector<AxisData> axes;

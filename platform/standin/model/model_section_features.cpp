@@ -32,8 +32,7 @@ Matrix4 ReadMatrix4(const JsonNode& value, const char* what)
 
 namespace {
 
-// Four rows of four numbers, the translation in the fourth row; null for a
-// placement the session cannot read.
+// null for a placement the session cannot read.
 void ReadPlacement(const JsonNode& value, FeatureData& feature)
 {
     feature.hasPlacement = !value.IsNull();

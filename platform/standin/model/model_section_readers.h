@@ -23,6 +23,23 @@ void ReadCombinedStates(const JsonNode& list, ProMdlObject& model);
 void ReadSimplifiedReps(const JsonNode& list, ProMdlObject& model);
 void ReadDefaultEnvelopeRep(const JsonNode& value, ProMdlObject& model);
 void ReadExploded(const JsonNode& value, ProMdlObject& model);
+void ReadAnnotations(const JsonNode& list, ProMdlObject& model);
+void ReadDefaultTextHeight(const JsonNode& value, ProMdlObject& model);
+
+// A selection's "path", or null for a path the session cannot tell.
+void ReadSelectionPath(const JsonNode& value, SelectionData& selection);
+
+// {"type": T, "id": I, "model": FILE, "path": PATH, "hasItem": B} and lists of them.
+SelectionData ReadSelection(const JsonNode& object);
+std::vector<SelectionData> ReadSelections(const JsonNode& list);
+
+// Four points, or null (empty) for an envelope the session cannot tell; and
+// a list of them, one per line of text.
+std::vector<Point3> ReadEnvelope(const JsonNode& value);
+std::vector<std::vector<Point3>> ReadEnvelopes(const JsonNode& list);
+
+// An annotation's "gtol": a geometric tolerance's data.
+void ReadGtol(const JsonNode& object, GtolData& gtol);
 void ReadBodies(const JsonNode& list, ProMdlObject& model);
 void ReadCables(const JsonNode& list, ProMdlObject& model);
 void ReadHarnessFiles(const JsonNode& list, ProMdlObject& model);

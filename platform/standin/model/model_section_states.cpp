@@ -12,10 +12,49 @@ void ReadDefaultFlag(const JsonNode& value, CombinedStateData& state)
     state.isDefault = !state.defaultTestFails && value.Bool();
 }
 
+constexpr KeyReader<StateReferenceData> kReferenceKeys[] = {
+    {"type", [](const JsonNode& v, StateReferenceData& r) { r.type = v.Int(); }},
+    {"id", [](const JsonNode& v, StateReferenceData& r) { r.id = v.Int(); }},
+    {"zone", [](const JsonNode& v, StateReferenceData& r) { r.zone = v.Bool(); }},
+};
+
+void ReadReferences(const JsonNode& list, CombinedStateData& state)
+{
+    for (size_t i = 0; i < list.Size(); ++i) {
+        StateReferenceData reference;
+        ReadKeys(list.At(i), kReferenceKeys, reference);
+        state.references.push_back(reference);
+    }
+}
+
+constexpr KeyReader<StateAnnotationData> kStateAnnotationKeys[] = {
+    {"type", [](const JsonNode& v, StateAnnotationData& a) { a.type = v.Int(); }},
+    {"id", [](const JsonNode& v, StateAnnotationData& a) { a.id = v.Int(); }},
+    {"model", [](const JsonNode& v, StateAnnotationData& a) { a.modelFile = v.String(); }},
+    {"status", [](const JsonNode& v, StateAnnotationData& a) { a.status = v.Int(); }},
+};
+
+void ReadStateAnnotations(const JsonNode& list, CombinedStateData& state)
+{
+    for (size_t i = 0; i < list.Size(); ++i) {
+        StateAnnotationData annotation;
+        ReadKeys(list.At(i), kStateAnnotationKeys, annotation);
+        state.annotations.push_back(annotation);
+    }
+}
+
 constexpr KeyReader<CombinedStateData> kCombinedStateKeys[] = {
     {"id", [](const JsonNode& v, CombinedStateData& s) { s.id = v.Int(); }},
     {"name", [](const JsonNode& v, CombinedStateData& s) { ReadItemName(v, s); }},
     {"isDefault", ReadDefaultFlag},
+    {"references", ReadReferences},
+    {"clipOption", [](const JsonNode& v, CombinedStateData& s) { s.clipOption = v.Int(); }},
+    {"explode", [](const JsonNode& v, CombinedStateData& s) { s.explode = v.Bool(); }},
+    {"supplGeomState", [](const JsonNode& v, CombinedStateData& s) { s.supplGeomState = v.Int(); }},
+    {"explodeState", [](const JsonNode& v, CombinedStateData& s) { s.explodeStateId = v.Int(); }},
+    {"viewMatrix", [](const JsonNode& v, CombinedStateData& s) { s.viewMatrix = ReadMatrix4(v, "a matrix is four rows of four numbers"); }},
+    {"windowMatrix", [](const JsonNode& v, CombinedStateData& s) { s.windowMatrix = ReadMatrix4(v, "a matrix is four rows of four numbers"); }},
+    {"annotations", ReadStateAnnotations},
 };
 
 constexpr KeyReader<SimprepData> kSimprepKeys[] = {

@@ -30,6 +30,8 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"edges", ReadEdges},
     {"quilts", ReadQuilts},
     {"layers", ReadLayers},
+    {"annotations", ReadAnnotations},
+    {"defaultTextHeight", ReadDefaultTextHeight},
     {"bodies", ReadBodies},
     {"cables", ReadCables},
     {"harnesses", ReadHarnessFiles},

@@ -96,6 +96,7 @@ void Session::Reset()
     configOptions.clear();
     windchill.Clear();
     started = false;
+    activeCombinedState = {};
     journalPath_.clear();
     if (const char* journal = std::getenv("STANDIN_JOURNAL")) {
         journalPath_ = journal;

@@ -56,6 +56,8 @@ public:
     ProMdl FindModel(std::u16string_view name, int type) const;
 
     bool started = false;
+    // The combined state the session's window shows: the one activated last.
+    ProModelitem activeCombinedState = {};
     std::map<std::string, std::string> configOptions;
     WindchillState windchill;
 
