@@ -81,6 +81,8 @@ void Session::Reset()
     settings_ = SessionSettings();
     callCounts_.clear();
     models_.clear();
+    loadOrder_.clear();
+    modelsByAskedPath_.clear();
     configOptions.clear();
     windchill.Clear();
     started = false;
@@ -116,6 +118,12 @@ void Session::Journal(const std::string& line) const
 ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
 {
     std::error_code ignored;
+    std::string asked = std::filesystem::absolute(file, ignored).lexically_normal().string();
+    if (auto known = modelsByAskedPath_.find(asked); known != modelsByAskedPath_.end()) {
+        known->second->erased = false;
+        status = PRO_TK_NO_ERROR;
+        return known->second;
+    }
     std::filesystem::path key = std::filesystem::weakly_canonical(file, ignored);
     if (key.empty()) {
         key = file;
@@ -123,6 +131,7 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
     auto found = models_.find(key);
     if (found != models_.end()) {
         found->second->erased = false;
+        modelsByAskedPath_.emplace(asked, found->second.get());
         status = PRO_TK_NO_ERROR;
         return found->second.get();
     }
@@ -136,6 +145,8 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
         model->self.name = model->name;
         ProMdl handle = model.get();
         models_.emplace(key, std::move(model));
+        loadOrder_.push_back(handle);
+        modelsByAskedPath_.emplace(asked, handle);
         status = PRO_TK_NO_ERROR;
         return handle;
     } catch (const ModelFileError& e) {
@@ -148,9 +159,11 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
 
 ProMdl Session::FindModel(std::u16string_view name, int type) const
 {
-    for (const auto& [file, model] : models_) {
+    // A part retrieved in a representation has the part's name too; the
+    // name stands for the model loaded first.
+    for (ProMdl model : loadOrder_) {
         if (model->name == name && model->type == type && !model->erased) {
-            return model.get();
+            return model;
         }
     }
     return nullptr;
