@@ -318,6 +318,13 @@ struct NoteData {
     std::vector<std::vector<Point3>> envelopes;
 };
 
+// What a set datum tag makes a datum of.
+struct SetDatumTagData {
+    bool hasReference = false;  // false: ProSetdatumtagReferenceGet fails
+    int referenceType = 0;
+    int referenceId = 0;
+};
+
 // Geometric tolerances.
 
 // A leader of a tolerance; `readable` false makes ProGtolleaderGet fail.
@@ -413,6 +420,7 @@ struct AnnotationData : ItemData {
     double textHeight = 0.0;
     std::vector<GraphicsData> graphics;
     NoteData note;  // notes only
+    SetDatumTagData setDatumTag;  // set datum tags only
     GtolData gtol;  // geometric tolerances only
 };
 
