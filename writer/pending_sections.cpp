@@ -23,12 +23,6 @@ void WriteVariantFeatureItems(ProMdl) {}
 
 ProError WriteHarnessMeshes(ProMdl) { return PRO_TK_NO_ERROR; }
 
-void WriteXsec(const ProModelitem&, int) {}
-
-void WriteXsecZones(const ProModelitem&, int) {}
-
-void WriteSimplifiedRep(ProMdl, const ProSimprep&) {}
-
 void WriteLayerState(ProMdl, const ProModelitem&, const ProCombstate&) {}
 
 void WriteExplodeState(ProMdl, const ProExpldstate&) {}

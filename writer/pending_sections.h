@@ -6,7 +6,6 @@
 
 #include "ProCombstate.h"
 #include "ProExpldstate.h"
-#include "ProSimprep.h"
 #include "ProTypes.h"
 
 // "SimpReps" of a part; true when its mesh already took in the quilts.
@@ -22,12 +21,8 @@ ProError WriteSymbolInstances(ProMdl model);
 void WriteVariantFeatureItems(ProMdl model);
 ProError WriteHarnessMeshes(ProMdl model);
 
-// The elements of a combined state's references: cross sections,
-// simplified representations, layer states, explode states and visible
-// entities, each under currentParent.
-void WriteXsec(const ProModelitem& crossSection, int clipOption);
-void WriteXsecZones(const ProModelitem& zoneFeature, int clipOption);
-void WriteSimplifiedRep(ProMdl model, const ProSimprep& simprep);
+// The elements of a combined state's references: layer states, explode
+// states and visible entities, each under currentParent.
 void WriteLayerState(ProMdl model, const ProModelitem& layerState, const ProCombstate& combinedState);
 // Also activates the explode state and leaves the assembly exploded.
 void WriteExplodeState(ProMdl model, const ProExpldstate& explodeState);

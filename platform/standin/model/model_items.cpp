@@ -33,6 +33,11 @@ CombinedStateData* FindCombinedState(ProMdl owner, int id)
     return owner == nullptr ? nullptr : FindById(owner->combinedStates, id);
 }
 
+CrossSectionData* FindCrossSection(ProMdl owner, int id)
+{
+    return owner == nullptr ? nullptr : FindById(owner->crossSections, id);
+}
+
 FeatureData* FeatureOf(const ProModelitem* item)
 {
     return item != nullptr && item->type == ITEM_TYPE_FEATURE ? FindFeature(item->owner, item->id) : nullptr;
@@ -90,6 +95,7 @@ ItemData* FindItem(ProMdl owner, int type, int id)
     case ITEM_TYPE_SURFACE: return FindSurface(owner, id);
     case ITEM_TYPE_SIMPREP: return FindSimprep(owner, id);
     case ITEM_TYPE_COMBINED_STATE: return FindCombinedState(owner, id);
+    case PRO_XSEC: return FindCrossSection(owner, id);
     case PRO_ANNOTATION_ELEM: {
         AnnotationData* annotation = FindAnnotationOfElement(owner, id);
         return annotation == nullptr ? nullptr : &annotation->element;

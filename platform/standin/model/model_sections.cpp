@@ -31,6 +31,7 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"quilts", ReadQuilts},
     {"annotations", ReadAnnotations},
     {"defaultTextHeight", ReadDefaultTextHeight},
+    {"crossSections", ReadCrossSections},
 };
 
 }  // namespace
@@ -39,6 +40,7 @@ void ReadModelSections(const JsonNode& root, ProMdlObject& model)
 {
     ReadKeys(root, kSections, model);
     CheckGeomitemRefs(model);
+    CheckCrossSectionPlanes(model);
 }
 
 }  // namespace standin
