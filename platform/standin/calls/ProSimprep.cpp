@@ -7,7 +7,7 @@
 #include "ProSimprep.h"
 #include "arrays.h"
 #include "component_models.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 #include "unicode.h"
 #include "visits.h"

@@ -1,7 +1,7 @@
 // Cross sections: finding them, their planes and their flip.
 #include "ProXsec.h"
 #include "geomitems.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 
 namespace {
