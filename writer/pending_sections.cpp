@@ -3,10 +3,6 @@
 
 bool WriteSimpReps(ProMdl, bool) { return false; }
 
-ProError DescribeSupplementalGeometry(ProMdl) { return PRO_TK_NO_ERROR; }
-
-void DescribeLayers(ProMdl) {}
-
 ProError WriteQuilts(ProMdl) { return PRO_TK_NO_ERROR; }
 
 ProError WriteSetDatumTags(ProMdl) { return PRO_TK_NO_ERROR; }
@@ -28,3 +24,5 @@ void WriteLayerState(ProMdl, const ProModelitem&, const ProCombstate&) {}
 void WriteExplodeState(ProMdl, const ProExpldstate&) {}
 
 void WriteVisibleEntitiesWithQuilts(ProMdl) {}
+
+int LayerStatusOfItem(const ProModelitem&, const ProModelitem&) { return 2; }

@@ -10,8 +10,6 @@
 
 // "SimpReps" of a part; true when its mesh already took in the quilts.
 bool WriteSimpReps(ProMdl part, bool isTopModel);
-ProError DescribeSupplementalGeometry(ProMdl model);
-void DescribeLayers(ProMdl model);
 ProError WriteQuilts(ProMdl model);
 ProError WriteSetDatumTags(ProMdl model);
 ProError WriteGtols(ProMdl model);
@@ -27,3 +25,8 @@ void WriteLayerState(ProMdl model, const ProModelitem& layerState, const ProComb
 // Also activates the explode state and leaves the assembly exploded.
 void WriteExplodeState(ProMdl model, const ProExpldstate& explodeState);
 void WriteVisibleEntitiesWithQuilts(ProMdl model);
+
+// The layer status of an item in a layer state (0 on a displayed layer, 1
+// on a blanked or hidden one, 3 on a normal one, 2 on none); 2 until the
+// layer states are written.
+int LayerStatusOfItem(const ProModelitem& item, const ProModelitem& layerState);

@@ -71,6 +71,20 @@ constexpr BadFile kBadFiles[] = {
     {"bad.prt", R"({"edges": [{"id": 1, "faces": [2]}]})", "at /edges/0/faces: an edge has two faces"},
     {"bad.prt", R"({"csys": [{"id": 1, "w": [0, 0, 1]}]})", "at /csys/0/w: unknown key"},
     {"bad.prt", R"({"surfaces": [{"id": 1, "origin": [0, 0, "a"]}]})", "at /surfaces/0/origin/2: expected a number"},
+    {"bad.prt", R"({"features": [{"id": 1, "copyGeoms": [2, "a"]}]})", "at /features/0/copyGeoms/1: expected an integer"},
+    {"bad.prt", R"({"features": [{"id": 1, "sections": [{"location": [[1, 0, 0, 0]]}]}]})",
+     "at /features/0/sections/0/location: a location is four rows of four numbers"},
+    {"bad.prt", R"({"features": [{"id": 1, "sections": [{"entities": [{"id": 1}]}]}]})",
+     "at /features/0/sections/0/entities/0: an entity needs a \"type\" above 0"},
+    {"bad.prt", R"({"features": [{"id": 1, "sections": [{"entities": [{"id": 1, "type": 2}, {"id": 1, "type": 2}]}]}]})",
+     "at /features/0/sections/0/entities/1: two entities of a section have the same id"},
+    {"bad.prt", R"({"features": [{"id": 1, "sections": [{"entities": [{"id": 1, "type": 2, "end1": [0]}]}]}]})",
+     "at /features/0/sections/0/entities/0/end1: expected two numbers"},
+    {"bad.prt", R"({"layers": [{"id": 1}, {"id": 1}]})", "at /layers/1: two layers have the same id"},
+    {"bad.prt", R"({"layers": [{"id": 1, "items": [{"type": 3, "id": 1, "owner": 2}]}]})",
+     "at /layers/0/items/0/owner: unknown key"},
+    {"bad.prt", R"({"layers": [{"id": 1, "items": [{"type": 21, "id": 5, "path": {"componentIds": [1]}}]}]})",
+     "at /layers/0/items/0/path: a path needs a \"root\" model file"},
 
     // Family tables.
     {"bad.prt", R"({"familyTable": [{"name": "A"}]})", "at /familyTable/0: an instance needs either"},
@@ -101,6 +115,15 @@ constexpr BadFile kBadFiles[] = {
      "at /annotations/0/note/envelopes/0: an envelope is four points"},
     {"bad.prt", R"({"annotations": [{"type": 68, "id": 1, "note": {"placement": {"leaders": [{"type": 5, "path": {}}]}}}]})",
      "a path needs a \"root\" model file"},
+
+    // Cross sections and simplified-representation data.
+    {"bad.prt", R"({"crossSections": [{"id": 1, "plane": 7}]})",
+     "at /crossSections/0/plane: the model has no surface with that id"},
+    {"bad.prt", R"({"crossSections": [{"id": 1}, {"id": 1}]})", "at /crossSections/1: two cross sections have"},
+    {"bad.prt", R"({"crossSections": [{"id": 1, "zonePlanes": [{"normal": [0, 0, 1]}]}]})",
+     "at /crossSections/0/zonePlanes/0/normal: unknown key"},
+    {"bad.asm", R"({"simplifiedReps": [{"id": 1, "data": {"items": [{"path": [1], "substitute": 2, "model": "a.prt"}]}}]})",
+     "at /simplifiedReps/0/data/items/0/model: unknown key"},
 };
 
 class StandinBadModelFiles : public StandinTest {};

@@ -1,8 +1,9 @@
 #include "item_lookup.h"
 
-#include "ProAnnotation.h"
-
 #include <type_traits>
+
+#include "ProAnnotation.h"
+#include "ProLayer.h"
 
 namespace standin {
 namespace {
@@ -72,6 +73,7 @@ constexpr ItemList kItemLists[] = {
     {PRO_SET_DATUM_TAG, AnnotationItem, false},
     {PRO_ANNOTATION_ELEM, AnnotationElementItem, false},
     {PRO_XSEC, ItemIn<&ProMdlObject::crossSections>, false},
+    {PRO_LAYER, ItemIn<&ProMdlObject::layers>, false},
 };
 
 const ItemList* ListOf(int type)

@@ -3,24 +3,6 @@
 
 namespace standin {
 
-Matrix4 ReadMatrix(const JsonNode& value)
-{
-    if (value.Size() != 4) {
-        value.Fail("a matrix is four rows of four numbers");
-    }
-    Matrix4 matrix = {};
-    for (size_t row = 0; row < 4; ++row) {
-        JsonNode numbers = value.At(row);
-        if (numbers.Size() != 4) {
-            numbers.Fail("a matrix is four rows of four numbers");
-        }
-        for (size_t column = 0; column < 4; ++column) {
-            matrix[row][column] = numbers.At(column).Double();
-        }
-    }
-    return matrix;
-}
-
 void ReadItemName(const JsonNode& value, ItemData& item)
 {
     if (value.Value().is_null()) {
@@ -29,6 +11,26 @@ void ReadItemName(const JsonNode& value, ItemData& item)
         item.name = WideString(value);
     }
 }
+
+Matrix4 ReadMatrix4(const JsonNode& value, const char* what)
+{
+    if (value.Size() != 4) {
+        value.Fail(what);
+    }
+    Matrix4 matrix = {};
+    for (size_t row = 0; row < 4; ++row) {
+        JsonNode numbers = value.At(row);
+        if (numbers.Size() != 4) {
+            numbers.Fail(what);
+        }
+        for (size_t column = 0; column < 4; ++column) {
+            matrix[row][column] = numbers.At(column).Double();
+        }
+    }
+    return matrix;
+}
+
+Matrix4 ReadMatrix(const JsonNode& value) { return ReadMatrix4(value, "a matrix is four rows of four numbers"); }
 
 namespace {
 
@@ -69,6 +71,7 @@ constexpr KeyReader<FeatureData> kFeatureKeys[] = {
     {"variantModel", [](const JsonNode& v, FeatureData& f) { f.variantModelFile = v.String(); }},
     {"geomitems", [](const JsonNode& v, FeatureData& f) { f.geomitems = ReadGeomitemRefs(v); }},
     {"copyGeoms", ReadCopyGeoms},
+    {"sections", [](const JsonNode& v, FeatureData& f) { f.sections = ReadSections(v); }},
 };
 
 }  // namespace

@@ -195,6 +195,9 @@ void ReadCurves(const JsonNode& list, ProMdlObject& model)
 void ReadEdges(const JsonNode& list, ProMdlObject& model)
 {
     model.edges = ReadItems(list, kEdgeKeys, PRO_EDGE, "geometry item", IdCheck::AboveZeroAndUnique);
+    for (EdgeData& edge : model.edges) {
+        edge.owner = &model;
+    }
 }
 
 void ReadQuilts(const JsonNode& list, ProMdlObject& model)

@@ -32,6 +32,7 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"annotations", ReadAnnotations},
     {"defaultTextHeight", ReadDefaultTextHeight},
     {"crossSections", ReadCrossSections},
+    {"layers", ReadLayers},
 };
 
 }  // namespace
