@@ -19,10 +19,10 @@ void WriteVariantFeatureItems(ProMdl) {}
 
 ProError WriteHarnessMeshes(ProMdl) { return PRO_TK_NO_ERROR; }
 
+int LayerStatusOfItem(const ProModelitem&, const ProModelitem&) { return 2; }
+
 void WriteLayerState(ProMdl, const ProModelitem&, const ProCombstate&) {}
 
 void WriteExplodeState(ProMdl, const ProExpldstate&) {}
 
 void WriteVisibleEntitiesWithQuilts(ProMdl) {}
-
-int LayerStatusOfItem(const ProModelitem&, const ProModelitem&) { return 2; }

@@ -19,14 +19,14 @@ ProError WriteSymbolInstances(ProMdl model);
 void WriteVariantFeatureItems(ProMdl model);
 ProError WriteHarnessMeshes(ProMdl model);
 
+// The layer status of an item in a layer state (0 on a displayed layer, 1
+// on a blanked or hidden one, 3 on a normal one, 2 on none); 2 until the
+// layer states are written.
+int LayerStatusOfItem(const ProModelitem& item, const ProModelitem& layerState);
+
 // The elements of a combined state's references: layer states, explode
 // states and visible entities, each under currentParent.
 void WriteLayerState(ProMdl model, const ProModelitem& layerState, const ProCombstate& combinedState);
 // Also activates the explode state and leaves the assembly exploded.
 void WriteExplodeState(ProMdl model, const ProExpldstate& explodeState);
 void WriteVisibleEntitiesWithQuilts(ProMdl model);
-
-// The layer status of an item in a layer state (0 on a displayed layer, 1
-// on a blanked or hidden one, 3 on a normal one, 2 on none); 2 until the
-// layer states are written.
-int LayerStatusOfItem(const ProModelitem& item, const ProModelitem& layerState);

@@ -29,7 +29,7 @@ constexpr BadFile kBadFiles[] = {
     // Features.
     {"featurekey.prt", R"({"features": [{"id": 5, "colour": 1}]})", "at /features/0/colour: unknown key"},
     {"featureid.prt", R"({"features": [{"name": "A"}]})", "at /features/0: a feature needs"},
-    {"bad.asm", R"({"features": [{"id": 1, "placement": [[1, 0, 0]]}]})", "at /features/0/placement: a matrix is"},
+    {"bad.asm", R"({"features": [{"id": 1, "placement": [[1, 0, 0]]}]})", "at /features/0/placement: a placement is"},
 
     // Parameters.
     {"bad.asm", R"({"parameters": [{"name": "A", "type": 50}, {"name": "A", "type": 52}]})",

@@ -1,8 +1,9 @@
 #include "item_lookup.h"
 
+#include "ProAnnotation.h"
+
 #include <type_traits>
 
-#include "ProAnnotation.h"
 #include "ProLayer.h"
 
 namespace standin {
@@ -64,6 +65,7 @@ constexpr ItemList kItemLists[] = {
     {PRO_QUILT, ItemIn<&ProMdlObject::quilts>, true},
     {PRO_CURVE, ItemIn<&ProMdlObject::curves>, true},
     {PRO_POINT, ItemIn<&ProMdlObject::points>, true},
+    {PRO_LAYER, ItemIn<&ProMdlObject::layers>, false},
     {ITEM_TYPE_DIMENSION, AnnotationItem, false},
     {ITEM_TYPE_REF_DIMENSION, AnnotationItem, false},
     {ITEM_TYPE_GTOL, AnnotationItem, false},
@@ -73,7 +75,6 @@ constexpr ItemList kItemLists[] = {
     {PRO_SET_DATUM_TAG, AnnotationItem, false},
     {PRO_ANNOTATION_ELEM, AnnotationElementItem, false},
     {PRO_XSEC, ItemIn<&ProMdlObject::crossSections>, false},
-    {PRO_LAYER, ItemIn<&ProMdlObject::layers>, false},
 };
 
 const ItemList* ListOf(int type)

@@ -18,7 +18,7 @@ Point3 ReadPoint(const JsonNode& list)
     Point3 point = {};
     for (size_t i = 0; i < 3; ++i) {
         JsonNode coordinate = list.At(i);
-        point[i] = coordinate.Value().is_null() ? std::numeric_limits<double>::quiet_NaN() : coordinate.Double();
+        point[i] = coordinate.IsNull() ? std::numeric_limits<double>::quiet_NaN() : coordinate.Double();
     }
     return point;
 }
@@ -68,7 +68,7 @@ constexpr KeyReader<AnnotationReferenceData> kReferenceKeys[] = {
 
 void ReadReferences(const JsonNode& list, AnnotationElementData& element)
 {
-    element.hasReferences = !list.Value().is_null();
+    element.hasReferences = !list.IsNull();
     for (size_t i = 0; element.hasReferences && i < list.Size(); ++i) {
         AnnotationReferenceData reference;
         ReadKeys(list.At(i), kReferenceKeys, reference);
@@ -87,7 +87,7 @@ constexpr KeyReader<AnnotationElementData> kElementKeys[] = {
 
 void ReadColorOf(const JsonNode& value, GraphicEntityData& entity)
 {
-    entity.hasColor = !value.Value().is_null();
+    entity.hasColor = !value.IsNull();
     if (entity.hasColor) {
         entity.color = ReadColor(value);
     }
@@ -95,7 +95,7 @@ void ReadColorOf(const JsonNode& value, GraphicEntityData& entity)
 
 void ReadPolylines(const JsonNode& list, GraphicEntityData& entity)
 {
-    entity.hasOutline = !list.Value().is_null();
+    entity.hasOutline = !list.IsNull();
     for (size_t i = 0; entity.hasOutline && i < list.Size(); ++i) {
         entity.polylines.push_back(ReadPoints(list.At(i)));
     }
@@ -139,7 +139,7 @@ void ReadGraphics(const JsonNode& list, AnnotationData& annotation)
 // null: a plane whose placement cannot tell it.
 void ReadPlaneType(const JsonNode& value, NotePlacementData& placement)
 {
-    placement.hasPlane = !value.Value().is_null();
+    placement.hasPlane = !value.IsNull();
     placement.planeType = placement.hasPlane ? value.Int() : 0;
 }
 
@@ -152,10 +152,10 @@ void ReadEnvelopes(const JsonNode& list, NoteData& note)
 {
     for (size_t i = 0; i < list.Size(); ++i) {
         JsonNode envelope = list.At(i);
-        if (!envelope.Value().is_null() && envelope.Size() != 4) {
+        if (!envelope.IsNull() && envelope.Size() != 4) {
             envelope.Fail("an envelope is four points, or null");
         }
-        note.envelopes.push_back(envelope.Value().is_null() ? std::vector<Point3>() : ReadPoints(envelope));
+        note.envelopes.push_back(envelope.IsNull() ? std::vector<Point3>() : ReadPoints(envelope));
     }
 }
 
@@ -200,7 +200,7 @@ constexpr KeyReader<AnnotationData> kAnnotationKeys[] = {
 
 void ReadSelectionPath(const JsonNode& value, SelectionData& selection)
 {
-    selection.hasPath = !value.Value().is_null();
+    selection.hasPath = !value.IsNull();
     if (selection.hasPath) {
         selection.path = ReadPath(value);
     }

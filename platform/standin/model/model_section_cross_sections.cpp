@@ -16,7 +16,7 @@ constexpr KeyReader<ZonePlaneData> kZonePlaneKeys[] = {
 // A list of planes, or null for planes the session cannot read.
 void ReadZonePlanes(const JsonNode& list, CrossSectionData& section)
 {
-    section.zoneReadable = !list.Value().is_null();
+    section.zoneReadable = !list.IsNull();
     for (size_t i = 0; section.zoneReadable && i < list.Size(); ++i) {
         ZonePlaneData plane;
         ReadKeys(list.At(i), kZonePlaneKeys, plane);
@@ -27,7 +27,7 @@ void ReadZonePlanes(const JsonNode& list, CrossSectionData& section)
 // A number, or null for a flip the session cannot read.
 void ReadFlip(const JsonNode& value, CrossSectionData& section)
 {
-    section.hasFlip = !value.Value().is_null();
+    section.hasFlip = !value.IsNull();
     section.flip = section.hasFlip ? value.Int() : 0;
 }
 

@@ -5,7 +5,7 @@ namespace standin {
 
 void ReadItemName(const JsonNode& value, ItemData& item)
 {
-    if (value.Value().is_null()) {
+    if (value.IsNull()) {
         item.hasName = false;  // the session cannot tell the name
     } else {
         item.name = WideString(value);
@@ -30,23 +30,21 @@ Matrix4 ReadMatrix4(const JsonNode& value, const char* what)
     return matrix;
 }
 
-Matrix4 ReadMatrix(const JsonNode& value) { return ReadMatrix4(value, "a matrix is four rows of four numbers"); }
-
 namespace {
 
 // null for a placement the session cannot read.
 void ReadPlacement(const JsonNode& value, FeatureData& feature)
 {
-    feature.hasPlacement = !value.Value().is_null();
+    feature.hasPlacement = !value.IsNull();
     if (feature.hasPlacement) {
-        feature.placement = ReadMatrix(value);
+        feature.placement = ReadMatrix4(value, "a placement is four rows of four numbers");
     }
 }
 
 // A shrinkwrap's copy-geometry features by id; null: asking for them fails.
 void ReadCopyGeoms(const JsonNode& value, FeatureData& feature)
 {
-    feature.hasCopyGeoms = !value.Value().is_null();
+    feature.hasCopyGeoms = !value.IsNull();
     for (size_t i = 0; feature.hasCopyGeoms && i < value.Size(); ++i) {
         feature.copyGeoms.push_back(value.At(i).Int());
     }

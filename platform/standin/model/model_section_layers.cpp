@@ -18,7 +18,7 @@ constexpr KeyReader<LayerItemData> kLayerItemKeys[] = {
 // Null: the items cannot be read.
 void ReadLayerItems(const JsonNode& list, LayerData& layer)
 {
-    layer.itemsReadable = !list.Value().is_null();
+    layer.itemsReadable = !list.IsNull();
     for (size_t i = 0; layer.itemsReadable && i < list.Size(); ++i) {
         LayerItemData item;
         ReadKeys(list.At(i), kLayerItemKeys, item);

@@ -35,9 +35,6 @@ std::vector<ParameterData> ReadParameters(const JsonNode& list);
 // [r, g, b], each from 0 to 1.
 std::array<double, 3> ReadColor(const JsonNode& list);
 
-// Four rows of four numbers, the translation in the fourth row.
-Matrix4 ReadMatrix(const JsonNode& value);
-
 // An item's "name": a text, or null for a name the session cannot tell.
 void ReadItemName(const JsonNode& value, ItemData& item);
 

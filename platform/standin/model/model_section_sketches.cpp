@@ -48,7 +48,7 @@ void ReadEntities(const JsonNode& list, SectionData& section)
 // Null: the location cannot be read.
 void ReadLocation(const JsonNode& value, SectionData& section)
 {
-    section.hasLocation = !value.Value().is_null();
+    section.hasLocation = !value.IsNull();
     if (section.hasLocation) {
         section.location = ReadMatrix4(value, "a location is four rows of four numbers");
     }

@@ -29,10 +29,10 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"curves", ReadCurves},
     {"edges", ReadEdges},
     {"quilts", ReadQuilts},
+    {"layers", ReadLayers},
+    {"crossSections", ReadCrossSections},
     {"annotations", ReadAnnotations},
     {"defaultTextHeight", ReadDefaultTextHeight},
-    {"crossSections", ReadCrossSections},
-    {"layers", ReadLayers},
 };
 
 }  // namespace
