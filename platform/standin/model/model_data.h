@@ -295,6 +295,13 @@ struct NoteData {
     std::vector<std::vector<Point3>> envelopes;
 };
 
+// What a set datum tag makes a datum of.
+struct SetDatumTagData {
+    bool hasReference = false;  // false: ProSetdatumtagReferenceGet fails
+    int referenceType = 0;
+    int referenceId = 0;
+};
+
 struct AnnotationData : ItemData {
     bool inactive = false;
     bool shown = true;
@@ -304,6 +311,7 @@ struct AnnotationData : ItemData {
     double textHeight = 0.0;
     std::vector<GraphicsData> graphics;
     NoteData note;  // notes only
+    SetDatumTagData setDatumTag;  // set datum tags only
 };
 
 // An annotation that a combined state lists, with its status value.

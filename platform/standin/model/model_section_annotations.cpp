@@ -170,6 +170,20 @@ constexpr KeyReader<NoteData> kNoteKeys[] = {
     {"envelopes", ReadEnvelopes},
 };
 
+// {"type": T, "id": I}: an item of the tag's own model.
+void ReadTagReference(const JsonNode& value, SetDatumTagData& tag)
+{
+    tag.hasReference = true;
+    SelectionData item;
+    ReadKeys(value, kSelectionKeys, item);
+    tag.referenceType = item.type;
+    tag.referenceId = item.id;
+}
+
+constexpr KeyReader<SetDatumTagData> kSetDatumTagKeys[] = {
+    {"reference", ReadTagReference},
+};
+
 void ReadElement(const JsonNode& value, AnnotationData& annotation)
 {
     annotation.hasElement = true;
@@ -194,6 +208,7 @@ constexpr KeyReader<AnnotationData> kAnnotationKeys[] = {
      }},
     {"graphics", ReadGraphics},
     {"note", [](const JsonNode& v, AnnotationData& a) { ReadKeys(v, kNoteKeys, a.note); }},
+    {"setDatumTag", [](const JsonNode& v, AnnotationData& a) { ReadKeys(v, kSetDatumTagKeys, a.setDatumTag); }},
 };
 
 }  // namespace
