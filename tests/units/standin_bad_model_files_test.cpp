@@ -124,6 +124,14 @@ constexpr BadFile kBadFiles[] = {
      "at /crossSections/0/zonePlanes/0/normal: unknown key"},
     {"bad.asm", R"({"simplifiedReps": [{"id": 1, "data": {"items": [{"path": [1], "substitute": 2, "model": "a.prt"}]}}]})",
      "at /simplifiedReps/0/data/items/0/model: unknown key"},
+
+    // Numbers beyond what their fields hold.
+    {"huge.prt", R"({"appearance": [1e999, 0, 0]})", "number overflow parsing '1e999'"},
+    {"huge.prt", R"({"id": 18446744073709551615})", "at /id: integer out of range (-2147483648 to 2147483647)"},
+    {"huge.prt", R"({"id": 2147483648})", "at /id: integer out of range"},
+    {"huge.prt", R"({"features": [{"id": -2147483649}]})", "at /features/0/id: integer out of range"},
+    {"huge.asm", R"({"parameters": [{"name": "A", "type": 52, "value": 99999999999}]})",
+     "at /parameters/0/value: integer out of range"},
 };
 
 class StandinBadModelFiles : public StandinTest {};
