@@ -99,6 +99,14 @@ constexpr BadFile kBadFiles[] = {
      "at /familyTable/1: the name of an earlier instance"},
     {"bad.prt", R"({"familyTable": [{"name": "A", "model": "a.prt"}]})", "at /familyTable/0/model: unknown key"},
 
+    // Numbers beyond what their fields hold.
+    {"huge.prt", R"({"appearance": [1e999, 0, 0]})", "number overflow parsing '1e999'"},
+    {"huge.prt", R"({"id": 18446744073709551615})", "at /id: integer out of range (-2147483648 to 2147483647)"},
+    {"huge.prt", R"({"id": 2147483648})", "at /id: integer out of range"},
+    {"huge.prt", R"({"features": [{"id": -2147483649}]})", "at /features/0/id: integer out of range"},
+    {"huge.asm", R"({"parameters": [{"name": "A", "type": 52, "value": 99999999999}]})",
+     "at /parameters/0/value: integer out of range"},
+
     // Combined-state references and views; annotations.
     {"bad.prt", R"({"combinedStates": [{"id": 1, "viewMatrix": [[1, 0, 0, 0]]}]})",
      "at /combinedStates/0/viewMatrix: a matrix is four rows"},
@@ -124,14 +132,6 @@ constexpr BadFile kBadFiles[] = {
      "at /crossSections/0/zonePlanes/0/normal: unknown key"},
     {"bad.asm", R"({"simplifiedReps": [{"id": 1, "data": {"items": [{"path": [1], "substitute": 2, "model": "a.prt"}]}}]})",
      "at /simplifiedReps/0/data/items/0/model: unknown key"},
-
-    // Numbers beyond what their fields hold.
-    {"huge.prt", R"({"appearance": [1e999, 0, 0]})", "number overflow parsing '1e999'"},
-    {"huge.prt", R"({"id": 18446744073709551615})", "at /id: integer out of range (-2147483648 to 2147483647)"},
-    {"huge.prt", R"({"id": 2147483648})", "at /id: integer out of range"},
-    {"huge.prt", R"({"features": [{"id": -2147483649}]})", "at /features/0/id: integer out of range"},
-    {"huge.asm", R"({"parameters": [{"name": "A", "type": 52, "value": 99999999999}]})",
-     "at /parameters/0/value: integer out of range"},
 };
 
 class StandinBadModelFiles : public StandinTest {};

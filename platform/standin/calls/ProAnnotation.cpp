@@ -115,17 +115,11 @@ ProError ProAnnotationelemReferencesCollect(const ProAnnotationElem* element, in
 
 ProError ProAnnotationreferencearrayFree(ProAnnotationReference* references)
 {
-    STANDIN_CALL("ProAnnotationreferencearrayFree");
-    int count = standin::ArrayCount(references);
-    if (count < 0) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    for (int i = 0; i < count; ++i) {
-        delete references[i].reference;
-        delete references[i].collection;
-    }
-    standin::FreeArray(references);
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseArrayCall("ProAnnotationreferencearrayFree", references,
+                                     [](const ProAnnotationReference& held) {
+                                         delete held.reference;
+                                         delete held.collection;
+                                     });
 }
 
 ProError ProAnnotationTextstyleGet(const ProAnnotation* annotation, ProMdl, const void*, const void*,
@@ -155,13 +149,10 @@ ProError ProTextStyleHeightGet(ProTextStyle style, double* height)
 
 ProError ProTextStyleFree(ProTextStyle* style)
 {
-    STANDIN_CALL("ProTextStyleFree");
-    if (style == nullptr || *style == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    delete *style;
-    *style = nullptr;
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseCall("ProTextStyleFree", style, [](ProTextStyle held) {
+        delete held;
+        return true;
+    });
 }
 
 ProError ProSolidDefaulttextheightGet(ProMdl solid, double* height)
@@ -256,16 +247,8 @@ ProError ProAnnotationGraphicentitiesAdvanceCollect(const ProAnnotation* annotat
 
 ProError ProGraphicentityProarrayFree(ProGraphicentity* entities)
 {
-    STANDIN_CALL("ProGraphicentityProarrayFree");
-    int count = standin::ArrayCount(entities);
-    if (count < 0) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    for (int i = 0; i < count; ++i) {
-        delete entities[i];
-    }
-    standin::FreeArray(entities);
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseArrayCall("ProGraphicentityProarrayFree", entities,
+                                     [](ProGraphicentity held) { delete held; });
 }
 
 ProError ProGraphicentityTypeGet(ProGraphicentity entity, int* type)

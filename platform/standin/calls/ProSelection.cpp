@@ -64,27 +64,15 @@ ProError ProSelectionAsmcomppathGet(ProSelection selection, ProAsmcomppath* path
 
 ProError ProSelectionFree(ProSelection* selection)
 {
-    STANDIN_CALL("ProSelectionFree");
-    if (selection == nullptr || *selection == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    delete *selection;
-    *selection = nullptr;
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseCall("ProSelectionFree", selection, [](ProSelection held) {
+        delete held;
+        return true;
+    });
 }
 
 ProError ProSelectionarrayFree(ProSelection* selections)
 {
-    STANDIN_CALL("ProSelectionarrayFree");
-    int count = standin::ArrayCount(selections);
-    if (count < 0) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    for (int i = 0; i < count; ++i) {
-        delete selections[i];
-    }
-    standin::FreeArray(selections);
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseArrayCall("ProSelectionarrayFree", selections, [](ProSelection held) { delete held; });
 }
 
 ProError ProReferenceToSelection(ProReference reference, ProSelection* selection)
