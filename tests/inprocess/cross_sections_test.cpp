@@ -125,6 +125,7 @@ TEST_F(CrossSections, ACommErrorEndsTheRunUnderTheCallsName)
         {"ProXsecPlaneGet", "ProXsecPlaneGet", false},
         {"ProSurfaceTypeGet", "ProSurfaceTypeGet", false},
         {"ProSurfacedataGet", "ProSurfaceDataGet", false},
+        {"ProGeomitemdataFree", "ProGeomitemdataFree", false},
         {"ProFeatureZoneGet", "ProFeatureZoneGet", true},
     };
     std::vector<std::string> expected;
