@@ -17,6 +17,7 @@
 #include "attribute_format.h"
 #include "cross_sections.h"
 #include "element_scope.h"
+#include "explode_states.h"
 #include "item_key.h"
 #include "log_channel.h"
 #include "model_getters.h"

@@ -23,6 +23,4 @@ int LayerStatusOfItem(const ProModelitem&, const ProModelitem&) { return 2; }
 
 void WriteLayerState(ProMdl, const ProModelitem&, const ProCombstate&) {}
 
-void WriteExplodeState(ProMdl, const ProExpldstate&) {}
-
 void WriteVisibleEntitiesWithQuilts(ProMdl) {}

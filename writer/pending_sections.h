@@ -5,7 +5,6 @@
 #pragma once
 
 #include "ProCombstate.h"
-#include "ProExpldstate.h"
 #include "ProTypes.h"
 
 // "SimpReps" of a part; true when its mesh already took in the quilts.
@@ -27,6 +26,4 @@ int LayerStatusOfItem(const ProModelitem& item, const ProModelitem& layerState);
 // The elements of a combined state's references: layer states, explode
 // states and visible entities, each under currentParent.
 void WriteLayerState(ProMdl model, const ProModelitem& layerState, const ProCombstate& combinedState);
-// Also activates the explode state and leaves the assembly exploded.
-void WriteExplodeState(ProMdl model, const ProExpldstate& explodeState);
 void WriteVisibleEntitiesWithQuilts(ProMdl model);

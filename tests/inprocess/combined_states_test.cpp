@@ -140,9 +140,10 @@ TEST_F(CombinedStates, ReferencesByTypeWithViewsInMillimetres)
     EXPECT_TRUE(HasRun(records, {"scope", "Get CombinedStateVIEWS", "1", "Got View", "1", "Got XSec", "1",
                                  "Got XSec", "scope", "Describe features", "endScope", "1", "Got SimplifiedRep", "1",
                                  "Got View", "endScope"}));
-    EXPECT_TRUE(HasRun(records, {"scope", "Get CombinedStateEXPLODED_WITH_STATE", "1", "Got ExplodeState",
-                                 "endScope"}));
-    EXPECT_TRUE(HasRun(records, {"scope", "Get CombinedStateEXPLODED_ALONE", "endScope"}));
+    EXPECT_TRUE(HasRun(records, {"scope", "Get CombinedStateEXPLODED_WITH_STATE", "3",
+                                 "Ignored bogus explode on combinedState ", "1", "Got ExplodeState", "endScope"}));
+    EXPECT_TRUE(HasRun(records, {"scope", "Get CombinedStateEXPLODED_ALONE", "3",
+                                 "Ignored bogus explode on combinedState ", "endScope"}));
     EXPECT_TRUE(HasRun(records, {"scope", "Get CombinedStateNOT_EXPLODED", "endScope"}));
 }
 

@@ -132,6 +132,9 @@ constexpr BadFile kBadFiles[] = {
      "at /crossSections/0/zonePlanes/0/normal: unknown key"},
     {"bad.asm", R"({"simplifiedReps": [{"id": 1, "data": {"items": [{"path": [1], "substitute": 2, "model": "a.prt"}]}}]})",
      "at /simplifiedReps/0/data/items/0/model: unknown key"},
+    {"bad.asm", R"({"explodeStates": [{"id": 1, "components": [{"path": [1], "exploded": [[1, 0, 0]]}]}]})",
+     "at /explodeStates/0/components/0/exploded: a transformation is four rows"},
+    {"bad.asm", R"({"explodeStates": [{"id": 0}]})", "at /explodeStates/0: a explode state needs an \"id\" above 0"},
 };
 
 class StandinBadModelFiles : public StandinTest {};

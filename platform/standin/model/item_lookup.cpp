@@ -93,6 +93,7 @@ constexpr ItemList kItemLists[] = {
     {PRO_SET_DATUM_TAG, AnnotationItem, false},
     {PRO_ANNOTATION_ELEM, AnnotationElementItem, false},
     {PRO_XSEC, ItemIn<&ProMdlObject::crossSections>, false},
+    {PRO_EXPLD_STATE, ItemIn<&ProMdlObject::explodeStates>, false},
 };
 
 const ItemList* ListOf(int type)
@@ -150,6 +151,8 @@ CombinedStateData* FindCombinedState(ProMdl owner, int id)
 }
 
 CrossSectionData* FindCrossSection(ProMdl owner, int id) { return FindIn<&ProMdlObject::crossSections>(owner, id); }
+
+ExplodeStateData* FindExplodeState(ProMdl owner, int id) { return FindIn<&ProMdlObject::explodeStates>(owner, id); }
 
 FeatureData* FeatureOf(const ProModelitem* item)
 {

@@ -362,6 +362,19 @@ struct CrossSectionData : ItemData {
     std::vector<ZonePlaneData> zonePlanes;
 };
 
+// Explode states: the components each moves, by path from this assembly,
+// and where each then sits.
+struct ExplodedComponentData {
+    std::vector<int> componentIds;
+    Matrix4 exploded = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+};
+
+struct ExplodeStateData : ItemData {
+    bool activatable = true;       // false: ProExpldstateActivate fails
+    bool componentsReadable = true;  // false: ProExpldstateExplodedcomponentsGet fails
+    std::vector<ExplodedComponentData> components;
+};
+
 struct ProMdlObject {
     std::filesystem::path file;
     std::u16string name;  // the file name without its ending
@@ -405,6 +418,9 @@ struct ProMdlObject {
 
     // Cross sections.
     std::vector<CrossSectionData> crossSections;
+
+    // Explode states.
+    std::vector<ExplodeStateData> explodeStates;
 
     // What the session changes, never saved.
     int activeCombinedStateId = -1;

@@ -74,6 +74,8 @@ std::vector<Point3> ReadPoints3(const JsonNode& list);
 void ReadCrossSections(const JsonNode& list, ProMdlObject& model);
 void CheckCrossSectionPlanes(const ProMdlObject& model);
 
+void ReadExplodeStates(const JsonNode& list, ProMdlObject& model);
+
 enum class IdCheck { AboveZero, AboveZeroAndUnique };
 
 // A list of model items of one kind, each read with `keys` and given

@@ -31,6 +31,7 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"quilts", ReadQuilts},
     {"layers", ReadLayers},
     {"crossSections", ReadCrossSections},
+    {"explodeStates", ReadExplodeStates},
     {"annotations", ReadAnnotations},
     {"defaultTextHeight", ReadDefaultTextHeight},
 };
