@@ -12,6 +12,7 @@
 #include "component_color.h"
 #include "element_scope.h"
 #include "feature_description.h"
+#include "gtols.h"
 #include "item_identity_attributes.h"
 #include "layers.h"
 #include "log_channel.h"

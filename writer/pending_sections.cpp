@@ -7,8 +7,6 @@ ProError WriteQuilts(ProMdl) { return PRO_TK_NO_ERROR; }
 
 ProError WriteSetDatumTags(ProMdl) { return PRO_TK_NO_ERROR; }
 
-ProError WriteGtols(ProMdl) { return PRO_TK_NO_ERROR; }
-
 ProError WriteSurfaceFinishes(ProMdl) { return PRO_TK_NO_ERROR; }
 
 ProError WriteDimensions(ProMdl) { return PRO_TK_NO_ERROR; }

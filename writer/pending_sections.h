@@ -11,7 +11,6 @@
 bool WriteSimpReps(ProMdl part, bool isTopModel);
 ProError WriteQuilts(ProMdl model);
 ProError WriteSetDatumTags(ProMdl model);
-ProError WriteGtols(ProMdl model);
 ProError WriteSurfaceFinishes(ProMdl model);
 ProError WriteDimensions(ProMdl model);
 ProError WriteSymbolInstances(ProMdl model);

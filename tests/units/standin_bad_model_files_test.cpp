@@ -99,14 +99,6 @@ constexpr BadFile kBadFiles[] = {
      "at /familyTable/1: the name of an earlier instance"},
     {"bad.prt", R"({"familyTable": [{"name": "A", "model": "a.prt"}]})", "at /familyTable/0/model: unknown key"},
 
-    // Numbers beyond what their fields hold.
-    {"huge.prt", R"({"appearance": [1e999, 0, 0]})", "number overflow parsing '1e999'"},
-    {"huge.prt", R"({"id": 18446744073709551615})", "at /id: integer out of range (-2147483648 to 2147483647)"},
-    {"huge.prt", R"({"id": 2147483648})", "at /id: integer out of range"},
-    {"huge.prt", R"({"features": [{"id": -2147483649}]})", "at /features/0/id: integer out of range"},
-    {"huge.asm", R"({"parameters": [{"name": "A", "type": 52, "value": 99999999999}]})",
-     "at /parameters/0/value: integer out of range"},
-
     // Combined-state references and views; annotations.
     {"bad.prt", R"({"combinedStates": [{"id": 1, "viewMatrix": [[1, 0, 0, 0]]}]})",
      "at /combinedStates/0/viewMatrix: a matrix is four rows"},
@@ -124,7 +116,33 @@ constexpr BadFile kBadFiles[] = {
     {"bad.prt", R"({"annotations": [{"type": 68, "id": 1, "note": {"placement": {"leaders": [{"type": 5, "path": {}}]}}}]})",
      "a path needs a \"root\" model file"},
 
-    // Cross sections and simplified-representation data.
+    // Geometric tolerances.
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"kind": 2}}]})",
+     "at /annotations/0/gtol/kind: unknown key"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"datums": ["A", "B", "C", "D"]}}]})",
+     "at /annotations/0/gtol/datums: a tolerance names at most three datums"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"record": {"datumReferences": [null, null, null, null]}}}]})",
+     "at /annotations/0/gtol/record/datumReferences: a tolerance has at most three datum references"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"record": {"placement": {"leaders": [{"side": 1}]}}}}]})",
+     "at /annotations/0/gtol/record/placement/leaders/0/side: unknown key"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"rows": {"values": [1]}}}]})",
+     "at /annotations/0/gtol/rows/values/0: expected a string"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"rightTextEnvelope": [[0, 0, 0]]}}]})",
+     "at /annotations/0/gtol/rightTextEnvelope: an envelope is four points"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"envelopes": [)"
+                R"(null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null,)"
+                R"( null, null, null, null, null]}}]})",
+     "at /annotations/0/gtol/envelopes: a tolerance has at most 20 lines of text"},
+
+    // Numbers beyond what their fields hold.
+    {"huge.prt", R"({"appearance": [1e999, 0, 0]})", "number overflow parsing '1e999'"},
+    {"huge.prt", R"({"id": 18446744073709551615})", "at /id: integer out of range (-2147483648 to 2147483647)"},
+    {"huge.prt", R"({"id": 2147483648})", "at /id: integer out of range"},
+    {"huge.prt", R"({"features": [{"id": -2147483649}]})", "at /features/0/id: integer out of range"},
+    {"huge.asm", R"({"parameters": [{"name": "A", "type": 52, "value": 99999999999}]})",
+     "at /parameters/0/value: integer out of range"},
+
+    // Cross sections, simplified-representation data and explode states.
     {"bad.prt", R"({"crossSections": [{"id": 1, "plane": 7}]})",
      "at /crossSections/0/plane: the model has no surface with that id"},
     {"bad.prt", R"({"crossSections": [{"id": 1}, {"id": 1}]})", "at /crossSections/1: two cross sections have"},

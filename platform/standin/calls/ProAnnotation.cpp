@@ -115,11 +115,14 @@ ProError ProAnnotationelemReferencesCollect(const ProAnnotationElem* element, in
 
 ProError ProAnnotationreferencearrayFree(ProAnnotationReference* references)
 {
-    return standin::ReleaseArrayCall("ProAnnotationreferencearrayFree", references,
-                                     [](const ProAnnotationReference& held) {
-                                         delete held.reference;
-                                         delete held.collection;
-                                     });
+    return standin::ReleaseCall("ProAnnotationreferencearrayFree", &references, [](ProAnnotationReference* array) {
+        int count = standin::ArrayCount(array);
+        for (int i = 0; i < count; ++i) {
+            delete array[i].reference;
+            delete array[i].collection;
+        }
+        return count >= 0 && standin::FreeArray(array);
+    });
 }
 
 ProError ProAnnotationTextstyleGet(const ProAnnotation* annotation, ProMdl, const void*, const void*,
@@ -149,8 +152,8 @@ ProError ProTextStyleHeightGet(ProTextStyle style, double* height)
 
 ProError ProTextStyleFree(ProTextStyle* style)
 {
-    return standin::ReleaseCall("ProTextStyleFree", style, [](ProTextStyle held) {
-        delete held;
+    return standin::ReleaseCall("ProTextStyleFree", style, [](ProTextStyle record) {
+        delete record;
         return true;
     });
 }
@@ -247,8 +250,13 @@ ProError ProAnnotationGraphicentitiesAdvanceCollect(const ProAnnotation* annotat
 
 ProError ProGraphicentityProarrayFree(ProGraphicentity* entities)
 {
-    return standin::ReleaseArrayCall("ProGraphicentityProarrayFree", entities,
-                                     [](ProGraphicentity held) { delete held; });
+    return standin::ReleaseCall("ProGraphicentityProarrayFree", &entities, [](ProGraphicentity* array) {
+        int count = standin::ArrayCount(array);
+        for (int i = 0; i < count; ++i) {
+            delete array[i];
+        }
+        return count >= 0 && standin::FreeArray(array);
+    });
 }
 
 ProError ProGraphicentityTypeGet(ProGraphicentity entity, int* type)

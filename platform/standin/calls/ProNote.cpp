@@ -169,8 +169,8 @@ ProError ProNoteAttachFreeSet(ProNoteAttach attachment, double, double, double)
 
 ProError ProNoteAttachRelease(ProNoteAttach* attachment)
 {
-    return standin::ReleaseCall("ProNoteAttachRelease", attachment, [](ProNoteAttach held) {
-        delete held;
+    return standin::ReleaseCall("ProNoteAttachRelease", attachment, [](ProNoteAttach record) {
+        delete record;
         return true;
     });
 }

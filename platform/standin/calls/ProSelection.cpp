@@ -64,15 +64,21 @@ ProError ProSelectionAsmcomppathGet(ProSelection selection, ProAsmcomppath* path
 
 ProError ProSelectionFree(ProSelection* selection)
 {
-    return standin::ReleaseCall("ProSelectionFree", selection, [](ProSelection held) {
-        delete held;
+    return standin::ReleaseCall("ProSelectionFree", selection, [](ProSelection record) {
+        delete record;
         return true;
     });
 }
 
 ProError ProSelectionarrayFree(ProSelection* selections)
 {
-    return standin::ReleaseArrayCall("ProSelectionarrayFree", selections, [](ProSelection held) { delete held; });
+    return standin::ReleaseCall("ProSelectionarrayFree", &selections, [](ProSelection* array) {
+        int count = standin::ArrayCount(array);
+        for (int i = 0; i < count; ++i) {
+            delete array[i];
+        }
+        return count >= 0 && standin::FreeArray(array);
+    });
 }
 
 ProError ProReferenceToSelection(ProReference reference, ProSelection* selection)

@@ -24,19 +24,4 @@ int ArrayCount(ProArray array);
 // Frees a toolkit array; false when `array` is none.
 bool FreeArray(ProArray array);
 
-// The body of a call that frees a toolkit array of handles: releases each
-// handle with `releaseEach`, then the array, also under a planned fault.
-template <typename Element, typename ReleaseEach>
-ProError ReleaseArrayCall(const char* call, Element* elements, ReleaseEach&& releaseEach)
-{
-    ProArray array = elements;
-    return ReleaseCall(call, &array, [&](ProArray held) {
-        int count = ArrayCount(held);
-        for (int i = 0; i < count; ++i) {
-            releaseEach(static_cast<Element*>(held)[i]);
-        }
-        return FreeArray(held);
-    });
-}
-
 }  // namespace standin

@@ -29,6 +29,18 @@ void ReadDefaultTextHeight(const JsonNode& value, ProMdlObject& model);
 // A selection's "path", or null for a path the session cannot tell.
 void ReadSelectionPath(const JsonNode& value, SelectionData& selection);
 
+// {"type": T, "id": I, "model": FILE, "path": PATH, "hasItem": B} and lists of them.
+SelectionData ReadSelection(const JsonNode& object);
+std::vector<SelectionData> ReadSelections(const JsonNode& list);
+
+// Four points, or null (empty) for an envelope the session cannot tell; and
+// a list of them, one per line of text.
+std::vector<Point3> ReadEnvelope(const JsonNode& value);
+std::vector<std::vector<Point3>> ReadEnvelopes(const JsonNode& list);
+
+// An annotation's "gtol": a geometric tolerance's data.
+void ReadGtol(const JsonNode& object, GtolData& gtol);
+
 // [{"name": N, "type": T, "value": V, "unit": U, "readable": B}, ...]
 std::vector<ParameterData> ReadParameters(const JsonNode& list);
 
