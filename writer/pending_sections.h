@@ -5,8 +5,6 @@
 #pragma once
 
 #include "ProCombstate.h"
-#include "ProExpldstate.h"
-#include "ProSimprep.h"
 #include "ProTypes.h"
 
 ProError WriteSetDatumTags(ProMdl model);
@@ -24,13 +22,7 @@ void WriteCombinedStateSimpReps(ProMdl part);
 // layer states are written.
 int LayerStatusOfItem(const ProModelitem& item, const ProModelitem& layerState);
 
-// The elements of a combined state's references: cross sections,
-// simplified representations, layer states, explode states and visible
-// entities, each under currentParent.
-void WriteXsec(const ProModelitem& crossSection, int clipOption);
-void WriteXsecZones(const ProModelitem& zoneFeature, int clipOption);
-void WriteSimplifiedRep(ProMdl model, const ProSimprep& simprep);
+// The elements of a combined state's references: layer states, explode
+// states and visible entities, each under currentParent.
 void WriteLayerState(ProMdl model, const ProModelitem& layerState, const ProCombstate& combinedState);
-// Also activates the explode state and leaves the assembly exploded.
-void WriteExplodeState(ProMdl model, const ProExpldstate& explodeState);
 void WriteVisibleEntitiesWithQuilts(ProMdl model);

@@ -30,6 +30,8 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"edges", ReadEdges},
     {"quilts", ReadQuilts},
     {"layers", ReadLayers},
+    {"crossSections", ReadCrossSections},
+    {"explodeStates", ReadExplodeStates},
     {"annotations", ReadAnnotations},
     {"defaultTextHeight", ReadDefaultTextHeight},
     {"bodies", ReadBodies},
@@ -44,6 +46,7 @@ void ReadModelSections(const JsonNode& root, ProMdlObject& model)
 {
     ReadKeys(root, kSections, model);
     CheckGeomitemRefs(model);
+    CheckCrossSectionPlanes(model);
 }
 
 }  // namespace standin
