@@ -19,6 +19,7 @@
 #include "parameters.h"
 #include "pending_sections.h"
 #include "product_structure.h"
+#include "set_datum_tags.h"
 #include "translation_options.h"
 #include "units.h"
 #include "writer_state.h"

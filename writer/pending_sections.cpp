@@ -9,8 +9,6 @@ void DescribeLayers(ProMdl) {}
 
 ProError WriteQuilts(ProMdl) { return PRO_TK_NO_ERROR; }
 
-ProError WriteSetDatumTags(ProMdl) { return PRO_TK_NO_ERROR; }
-
 ProError WriteGtols(ProMdl) { return PRO_TK_NO_ERROR; }
 
 ProError WriteSurfaceFinishes(ProMdl) { return PRO_TK_NO_ERROR; }

@@ -14,7 +14,6 @@ bool WriteSimpReps(ProMdl part, bool isTopModel);
 ProError DescribeSupplementalGeometry(ProMdl model);
 void DescribeLayers(ProMdl model);
 ProError WriteQuilts(ProMdl model);
-ProError WriteSetDatumTags(ProMdl model);
 ProError WriteGtols(ProMdl model);
 ProError WriteSurfaceFinishes(ProMdl model);
 ProError WriteDimensions(ProMdl model);

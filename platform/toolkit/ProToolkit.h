@@ -35,3 +35,6 @@
 #include "ProEdge.h"
 #include "ProColor.h"
 #include "ProSection.h"
+#include "ProSetdatumtag.h"
+#include "ProDimension.h"
+#include "ProDtlsyminst.h"

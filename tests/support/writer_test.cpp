@@ -109,3 +109,15 @@ bool HasRun(const std::vector<std::string>& lines, const std::vector<std::string
 {
     return std::search(lines.begin(), lines.end(), wanted.begin(), wanted.end()) != lines.end();
 }
+
+const TiXmlElement* ItemNamed(const TiXmlElement* section, const char* item, const char* name)
+{
+    for (const TiXmlElement* element = section == nullptr ? nullptr : section->FirstChildElement(item);
+         element != nullptr; element = element->NextSiblingElement(item)) {
+        const char* elementName = element->Attribute("name");
+        if (elementName != nullptr && std::string(elementName) == name) {
+            return element;
+        }
+    }
+    return nullptr;
+}

@@ -49,3 +49,7 @@ protected:
 
 // Whether `lines` holds `wanted` as consecutive lines.
 bool HasRun(const std::vector<std::string>& lines, const std::vector<std::string>& wanted);
+
+// The element `item` named `name` among the children of the written section
+// `section`, or null.
+const TiXmlElement* ItemNamed(const TiXmlElement* section, const char* item, const char* name);

@@ -49,6 +49,8 @@ constexpr KeyReader<SelectionData> kSelectionKeys[] = {
     {"path", [](const JsonNode& v, SelectionData& s) { ReadSelectionPath(v, s); }},
 };
 
+}  // namespace
+
 std::vector<SelectionData> ReadSelections(const JsonNode& list)
 {
     std::vector<SelectionData> selections;
@@ -60,6 +62,13 @@ std::vector<SelectionData> ReadSelections(const JsonNode& list)
     return selections;
 }
 
+void ReadSelection(const JsonNode& value, SelectionData& selection)
+{
+    ReadKeys(value, kSelectionKeys, selection);
+}
+
+namespace {
+
 constexpr KeyReader<AnnotationReferenceData> kReferenceKeys[] = {
     {"kind", [](const JsonNode& v, AnnotationReferenceData& r) { r.kind = v.Int(); }},
     {"selection", [](const JsonNode& v, AnnotationReferenceData& r) { ReadKeys(v, kSelectionKeys, r.selection); }},
@@ -69,10 +78,8 @@ constexpr KeyReader<AnnotationReferenceData> kReferenceKeys[] = {
 void ReadReferences(const JsonNode& list, AnnotationElementData& element)
 {
     element.hasReferences = !list.Value().is_null();
-    for (size_t i = 0; element.hasReferences && i < list.Size(); ++i) {
-        AnnotationReferenceData reference;
-        ReadKeys(list.At(i), kReferenceKeys, reference);
-        element.references.push_back(reference);
+    if (element.hasReferences) {
+        element.references = ReadAnnotationReferences(list);
     }
 }
 
@@ -194,9 +201,25 @@ constexpr KeyReader<AnnotationData> kAnnotationKeys[] = {
      }},
     {"graphics", ReadGraphics},
     {"note", [](const JsonNode& v, AnnotationData& a) { ReadKeys(v, kNoteKeys, a.note); }},
+    {"setDatumTag", ReadSetDatumTag},
+    {"dimension", ReadDimension},
+    {"symbol", ReadSymbol},
+    {"surfaceFinishReferences",
+     [](const JsonNode& v, AnnotationData& a) { a.surfaceFinishReferences = ReadSelections(v); }},
 };
 
 }  // namespace
+
+std::vector<AnnotationReferenceData> ReadAnnotationReferences(const JsonNode& list)
+{
+    std::vector<AnnotationReferenceData> references;
+    for (size_t i = 0; i < list.Size(); ++i) {
+        AnnotationReferenceData reference;
+        ReadKeys(list.At(i), kReferenceKeys, reference);
+        references.push_back(reference);
+    }
+    return references;
+}
 
 void ReadSelectionPath(const JsonNode& value, SelectionData& selection)
 {
@@ -225,6 +248,7 @@ void ReadAnnotations(const JsonNode& list, ProMdlObject& model)
             model.annotationPlaneTypes.push_back(placement.planeType);
             placement.planeId = static_cast<int>(model.annotationPlaneTypes.size());
         }
+        AddAnnotationKindPlanes(annotation, model);
     }
 }
 
