@@ -3,7 +3,7 @@
 #include <tinyxml.h>
 
 #include "ProToolkit.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "support/standin_test.h"
 #include "tessellation_writer.h"
 #include "tessellations.h"
@@ -99,30 +99,6 @@ TEST_F(TessellationWriting, TrianglesAreNumberedWithoutGaps)
     WriteTriangleAttributes(3, facets);
     EXPECT_EQ(PrintedXml(element),
               R"(<E tri0="0 1 2" tri1="-2147483648 2147483647 -1" tri2="5 5 5" />)");
-}
-
-TEST_F(TessellationWriting, ModelFilesRefuseBrokenTessellations)
-{
-    struct Case {
-        const char* tessellation;
-        const char* reason;
-    } cases[] = {
-        {R"({"vertices": [[0, 0, 0]], "normals": []})", "one normal per vertex"},
-        {R"({"vertices": [[0, 0, 0]], "normals": [[0, 0, 1]], "facets": [[0, 0, 1]]})", "names a vertex"},
-        {R"({"vertices": [[0, 0]], "normals": [[0, 0, 1]]})", "expected three numbers"},
-        {R"({"colour": 1})", "unknown key"},
-    };
-    for (const auto& c : cases) {
-        auto file = folder.Write("broken.prt", std::string(R"({"surfaces": [{"id": 1, "tessellation": )") +
-                                                   c.tessellation + "}]}");
-        ProPath path = {};
-        WstringFromString(path, file.string().c_str());
-        ProMdl model = nullptr;
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(ProMdlFiletypeLoad(path, -1, 0, &model), PRO_TK_GENERAL_ERROR);
-        std::string reason = testing::internal::GetCapturedStderr();
-        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
-    }
 }
 
 }  // namespace

@@ -126,31 +126,4 @@ TEST_F(StandinFamilyTableTest, RetrieveLoadsTheInstanceFileFromTheGenericsFolder
     }
 }
 
-TEST_F(StandinFamilyTableTest, BadTablesFailTheLoadNamingThePlace)
-{
-    struct Case {
-        const char* table;
-        const char* reason;
-    } cases[] = {
-        {R"([{"name": "A"}])", "at /familyTable/0: an instance needs either"},
-        {R"([{"name": "A", "file": "a.prt", "failure": -1}])", "at /familyTable/0: an instance needs either"},
-        {R"([{"name": "", "file": "a.prt"}])", "at /familyTable/0: an instance needs a \"name\" of 1 to 31"},
-        {R"([{"name": "C1234567890123456789012345678901", "file": "a.prt"}])", "of 1 to 31 characters"},
-        {R"([{"name": "A", "file": "../a.prt"}])", "a file name in the generic's folder"},
-        {R"([{"name": "A", "file": "a.prt"}, {"name": "A", "file": "b.prt"}])",
-         "at /familyTable/1: the name of an earlier instance"},
-        {R"([{"name": "A", "model": "a.prt"}])", "at /familyTable/0/model: unknown key"},
-    };
-    for (const auto& c : cases) {
-        auto file = folder.Write("bad.prt", std::string(R"({"familyTable": )") + c.table + "}");
-        standin::Session::Get().Reset();
-        int status = 0;
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(Load(file, &status), nullptr) << c.table;
-        std::string reason = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, PRO_TK_GENERAL_ERROR);
-        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
-    }
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
 // The stand-in's model-file keys of components, parameters, units,
-// appearances and states: what they reject, and the state the session keeps.
+// appearances and states: the state the session keeps. What they reject is
+// in standin_bad_model_files_test.cpp.
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
@@ -18,33 +19,6 @@ protected:
         return ProMdlFiletypeLoad(path, -1, 0, &model);
     }
 };
-
-TEST_F(StandinModelKeys, MalformedValuesAreRejectedWithTheirPlace)
-{
-    struct Case {
-        const char* content;
-        const char* reason;
-    } cases[] = {
-        {R"({"parameters": [{"name": "A", "type": 50}, {"name": "A", "type": 52}]})",
-         "at /parameters/1: two parameters of one item have the same name"},
-        {R"({"parameters": [{"name": "A"}]})", "at /parameters/0: a parameter needs"},
-        {R"({"parameters": [{"name": "A", "type": 57, "value": 1}]})", "at /parameters/0/value: a parameter of this type"},
-        {R"({"parameters": [{"name": "A", "type": 53, "value": 1}]})", "at /parameters/0/value: expected true or false"},
-        {R"({"features": [{"id": 1, "placement": [[1, 0, 0]]}]})", "at /features/0/placement: a matrix is"},
-        {R"({"appearance": [0.5, 2, 0]})", "at /appearance: a colour is three numbers"},
-        {R"({"units": {"length": "mm", "angle": "deg"}})", "at /units/angle: unknown key"},
-        {R"({"combinedStates": [{"id": 1}, {"id": 1}]})", "at /combinedStates/1: two combined states have"},
-        {R"({"simplifiedReps": [{"name": "A"}]})", "at /simplifiedReps/0: a simplified representation needs"},
-        {R"({"occurrenceColors": [{"path": [], "color": [0, 0, 0]}]})", "at /occurrenceColors/0: an occurrence needs"},
-    };
-    for (const auto& c : cases) {
-        ProMdl model = nullptr;
-        testing::internal::CaptureStderr();
-        EXPECT_NE(Load("bad.asm", c.content, model), PRO_TK_NO_ERROR) << c.content;
-        std::string reason = testing::internal::GetCapturedStderr();
-        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
-    }
-}
 
 TEST_F(StandinModelKeys, UserNamesAndHiddenFlagsChangeForLaterReads)
 {

@@ -52,36 +52,6 @@ TEST_F(StandinSessionTest, LoadsTheExamplePart)
     EXPECT_EQ(ProMdlErase(model), PRO_TK_NO_ERROR);
 }
 
-TEST_F(StandinSessionTest, BadModelFilesFailWithAReasonNamingFileAndPlace)
-{
-    struct Case {
-        const char* file;
-        const char* content;
-        int status;
-        const char* reason;
-    } cases[] = {
-        {"broken.prt", "{\n  \"id\": 1,\n  oops\n}", PRO_TK_GENERAL_ERROR, "line 3, column 3"},
-        {"wrongtype.prt", "{\"id\": \"one\"}", PRO_TK_GENERAL_ERROR, "at /id: expected an integer"},
-        {"unknown.asm", "{\"idd\": 1}", PRO_TK_GENERAL_ERROR, "at /idd: unknown key"},
-        {"notanobject.prt", "[1, 2]", PRO_TK_GENERAL_ERROR, "at /: expected an object"},
-        {"model.txt", "{}", PRO_TK_GENERAL_ERROR, "must end in .prt, .asm or .drw"},
-        {"empty.prt", "", PRO_TK_GENERAL_ERROR, "parse error"},
-        {"featurekey.prt", R"({"features": [{"id": 5, "colour": 1}]})", PRO_TK_GENERAL_ERROR,
-         "at /features/0/colour: unknown key"},
-        {"featureid.prt", R"({"features": [{"name": "A"}]})", PRO_TK_GENERAL_ERROR, "at /features/0: a feature needs"},
-    };
-    for (const auto& c : cases) {
-        auto file = folder.Write(c.file, c.content);
-        ProMdl model = nullptr;
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(Load(file, model), c.status) << c.file;
-        std::string reason = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(model, nullptr);
-        EXPECT_NE(reason.find(file.string()), std::string::npos) << reason;
-        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
-    }
-}
-
 TEST_F(StandinSessionTest, MissingModelFileIsNotFound)
 {
     ProMdl model = nullptr;

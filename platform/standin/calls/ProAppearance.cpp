@@ -4,7 +4,7 @@
 
 #include "ProAppearance.h"
 #include "component_models.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "ProCombstate.h"
 #include "arrays.h"
 #include "component_models.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 #include "unicode.h"
 

@@ -4,7 +4,7 @@
 #include "ProFeature.h"
 #include "arrays.h"
 #include "geomitems.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 #include "unicode.h"
 #include "visits.h"

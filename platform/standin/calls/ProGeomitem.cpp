@@ -5,7 +5,7 @@
 #include "ProGeomitem.h"
 #include "geometry_data.h"
 #include "geomitems.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 
 namespace standin {

@@ -4,7 +4,7 @@
 
 #include "ProModelitem.h"
 #include "model_file.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 #include "unicode.h"
 

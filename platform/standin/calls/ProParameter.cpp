@@ -2,7 +2,7 @@
 #include "ProAnnotation.h"
 #include "ProParameter.h"
 #include "ProString.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 #include "unicode.h"
 #include "visits.h"

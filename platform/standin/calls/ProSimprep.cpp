@@ -4,7 +4,7 @@
 
 #include "ProSimprep.h"
 #include "component_models.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 #include "unicode.h"
 #include "visits.h"

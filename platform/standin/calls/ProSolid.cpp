@@ -1,7 +1,7 @@
 // The feature visit and the visit of the displayed components.
 #include "ProSolid.h"
 #include "component_models.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 #include "visits.h"
 

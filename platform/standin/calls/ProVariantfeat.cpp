@@ -3,7 +3,7 @@
 #include "ProFeature.h"
 #include "ProVariantfeat.h"
 #include "component_models.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 
 ProError ProVariantfeatMdlGet(const ProModelitem* feature, ProMdl* variantModel)

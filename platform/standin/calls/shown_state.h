@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ProGeometry.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 
 namespace standin {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model_items.h"
+#include "item_lookup.h"
 #include "session.h"
 
 namespace standin {

@@ -1,40 +1,9 @@
 #include "geomitems.h"
 
 #include "ProFeature.h"
-#include "model_items.h"
+#include "item_lookup.h"
 
 namespace standin {
-namespace {
-
-template <typename Item>
-GeomitemData* FindIn(std::vector<Item>& items, int id)
-{
-    for (auto& item : items) {
-        if (item.id == id) {
-            return &item;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-GeomitemData* FindGeomitem(ProMdl owner, int type, int id)
-{
-    if (owner == nullptr) {
-        return nullptr;
-    }
-    switch (type) {
-    case PRO_SURFACE: return FindIn(owner->surfaces, id);
-    case PRO_EDGE: return FindIn(owner->edges, id);
-    case PRO_AXIS: return FindIn(owner->axes, id);
-    case PRO_CSYS: return FindIn(owner->csys, id);
-    case PRO_QUILT: return FindIn(owner->quilts, id);
-    case PRO_CURVE: return FindIn(owner->curves, id);
-    case PRO_POINT: return FindIn(owner->points, id);
-    default: return nullptr;
-    }
-}
 
 std::vector<ProModelitem> FeatureGeomitems(const ProModelitem* feature, int type)
 {

@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "ProModelitem.h"
+#include "item_lookup.h"
 #include "model_data.h"
 
 namespace standin {
-
-// The geometry item of `owner` with that type and id, or null.
-GeomitemData* FindGeomitem(ProMdl owner, int type, int id);
 
 // The item a geometry item record names when it has `type`, or null.
 template <typename Data>

@@ -22,6 +22,14 @@ struct ItemData {
 
 enum : int { ITEM_TYPE_FEATURE = PRO_FEATURE, ITEM_TYPE_SURFACE = PRO_SURFACE };
 enum : int { ITEM_TYPE_SIMPREP = PRO_SIMP_REP, ITEM_TYPE_COMBINED_STATE = PRO_COMBINED_STATE };
+// Annotation kinds besides notes and set datum tags.
+enum : int {
+    ITEM_TYPE_DIMENSION = 8,
+    ITEM_TYPE_REF_DIMENSION = 28,
+    ITEM_TYPE_GTOL = 32,
+    ITEM_TYPE_SURF_FIN = 42,
+    ITEM_TYPE_SYMBOL_INSTANCE = 76,
+};
 
 // A parameter and its value; which value counts depends on `type`.
 struct ParameterData {

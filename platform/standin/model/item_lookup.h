@@ -1,4 +1,5 @@
-// Finding a model's items by type and id, whatever area they belong to.
+// Finding a model's items by type and id, whatever area they belong to: one
+// table in item_lookup.cpp names the list of a model that holds each type.
 #pragma once
 
 #include <vector>
@@ -23,6 +24,9 @@ ItemData* FindItem(ProMdl owner, int type, int id);
 
 // The item a model item names, or null when it is null or names none.
 ItemData* ItemOf(const ProModelitem* item);
+
+// The geometry item of `owner` with that type and id, or null.
+GeomitemData* FindGeomitem(ProMdl owner, int type, int id);
 
 // True when the type and id name `model` itself as a model item.
 bool IsModelItself(ProMdl model, int type, int id);

@@ -1,0 +1,169 @@
+#include "item_lookup.h"
+
+#include "ProAnnotation.h"
+
+#include <type_traits>
+
+namespace standin {
+namespace {
+
+// The item with that id in one of `owner`'s lists, or null.
+template <auto List>
+auto* FindIn(ProMdl owner, int id)
+{
+    using Item = typename std::remove_reference_t<decltype(owner->*List)>::value_type;
+    if (owner == nullptr) {
+        return static_cast<Item*>(nullptr);
+    }
+    for (Item& item : owner->*List) {
+        if (item.id == id) {
+            return &item;
+        }
+    }
+    return static_cast<Item*>(nullptr);
+}
+
+// A row's look-up: the item of `owner` with that type and id, or null.
+using ItemFinder = ItemData* (*)(ProMdl owner, int type, int id);
+
+// The look-up of a list that holds the items of one type.
+template <auto List>
+ItemData* ItemIn(ProMdl owner, int /*type*/, int id)
+{
+    return FindIn<List>(owner, id);
+}
+
+// Annotations of every kind share one list; their elements are found
+// through the annotation that has them.
+ItemData* AnnotationItem(ProMdl owner, int type, int id) { return FindAnnotation(owner, type, id); }
+
+ItemData* AnnotationElementItem(ProMdl owner, int, int id)
+{
+    AnnotationData* annotation = FindAnnotationOfElement(owner, id);
+    return annotation == nullptr ? nullptr : &annotation->element;
+}
+
+// Which of a model's lists holds the items of a type. A geometry row's items
+// derive from GeomitemData. A type whose items need more than a list gives
+// its own finder.
+struct ItemList {
+    int type;
+    ItemFinder find;
+    bool geometry;
+};
+
+constexpr ItemList kItemLists[] = {
+    {ITEM_TYPE_FEATURE, ItemIn<&ProMdlObject::features>, false},
+    {ITEM_TYPE_SURFACE, ItemIn<&ProMdlObject::surfaces>, true},
+    {ITEM_TYPE_SIMPREP, ItemIn<&ProMdlObject::simplifiedReps>, false},
+    {ITEM_TYPE_COMBINED_STATE, ItemIn<&ProMdlObject::combinedStates>, false},
+    {PRO_EDGE, ItemIn<&ProMdlObject::edges>, true},
+    {PRO_AXIS, ItemIn<&ProMdlObject::axes>, true},
+    {PRO_CSYS, ItemIn<&ProMdlObject::csys>, true},
+    {PRO_QUILT, ItemIn<&ProMdlObject::quilts>, true},
+    {PRO_CURVE, ItemIn<&ProMdlObject::curves>, true},
+    {PRO_POINT, ItemIn<&ProMdlObject::points>, true},
+    {ITEM_TYPE_DIMENSION, AnnotationItem, false},
+    {ITEM_TYPE_REF_DIMENSION, AnnotationItem, false},
+    {ITEM_TYPE_GTOL, AnnotationItem, false},
+    {ITEM_TYPE_SURF_FIN, AnnotationItem, false},
+    {PRO_NOTE, AnnotationItem, false},
+    {ITEM_TYPE_SYMBOL_INSTANCE, AnnotationItem, false},
+    {PRO_SET_DATUM_TAG, AnnotationItem, false},
+    {PRO_ANNOTATION_ELEM, AnnotationElementItem, false},
+};
+
+const ItemList* ListOf(int type)
+{
+    for (const ItemList& list : kItemLists) {
+        if (list.type == type) {
+            return &list;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+AnnotationData* FindAnnotation(ProMdl owner, int type, int id)
+{
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    for (auto& annotation : owner->annotations) {
+        if (annotation.type == type && annotation.id == id) {
+            return &annotation;
+        }
+    }
+    return nullptr;
+}
+
+AnnotationData* AnnotationOf(const ProModelitem* item)
+{
+    return item == nullptr ? nullptr : FindAnnotation(item->owner, item->type, item->id);
+}
+
+AnnotationData* FindAnnotationOfElement(ProMdl owner, int elementId)
+{
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    for (auto& annotation : owner->annotations) {
+        if (annotation.hasElement && annotation.element.id == elementId) {
+            return &annotation;
+        }
+    }
+    return nullptr;
+}
+
+FeatureData* FindFeature(ProMdl owner, int id) { return FindIn<&ProMdlObject::features>(owner, id); }
+
+SurfaceData* FindSurface(ProMdl owner, int id) { return FindIn<&ProMdlObject::surfaces>(owner, id); }
+
+SimprepData* FindSimprep(ProMdl owner, int id) { return FindIn<&ProMdlObject::simplifiedReps>(owner, id); }
+
+CombinedStateData* FindCombinedState(ProMdl owner, int id)
+{
+    return FindIn<&ProMdlObject::combinedStates>(owner, id);
+}
+
+FeatureData* FeatureOf(const ProModelitem* item)
+{
+    return item != nullptr && item->type == ITEM_TYPE_FEATURE ? FindFeature(item->owner, item->id) : nullptr;
+}
+
+CombinedStateData* CombinedStateOf(const ProModelitem* item)
+{
+    return item != nullptr && item->type == ITEM_TYPE_COMBINED_STATE ? FindCombinedState(item->owner, item->id)
+                                                                     : nullptr;
+}
+
+bool IsModelItself(ProMdl model, int type, int id)
+{
+    return model != nullptr && type == model->self.type && id == model->self.id;
+}
+
+ItemData* FindItem(ProMdl owner, int type, int id)
+{
+    if (IsModelItself(owner, type, id)) {
+        return &owner->self;
+    }
+    const ItemList* list = ListOf(type);
+    return list == nullptr ? nullptr : list->find(owner, type, id);
+}
+
+ItemData* ItemOf(const ProModelitem* item)
+{
+    return item == nullptr ? nullptr : FindItem(item->owner, item->type, item->id);
+}
+
+GeomitemData* FindGeomitem(ProMdl owner, int type, int id)
+{
+    const ItemList* list = ListOf(type);
+    if (list == nullptr || !list->geometry) {
+        return nullptr;
+    }
+    return static_cast<GeomitemData*>(list->find(owner, type, id));
+}
+
+}  // namespace standin

@@ -1,0 +1,125 @@
+// Bad model files: each fails the load with PRO_TK_GENERAL_ERROR and a reason
+// on standard error that names the file and the place in it. Every area of
+// the model adds its rows to the one table here.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ProToolkit.h"
+#include "session.h"
+#include "support/standin_test.h"
+
+namespace {
+
+struct BadFile {
+    const char* name;  // its ending gives the model type
+    const char* content;
+    const char* reason;  // a part of the reason
+};
+
+constexpr BadFile kBadFiles[] = {
+    // The file as a whole and the model's own keys.
+    {"broken.prt", "{\n  \"id\": 1,\n  oops\n}", "line 3, column 3"},
+    {"wrongtype.prt", "{\"id\": \"one\"}", "at /id: expected an integer"},
+    {"unknown.asm", "{\"idd\": 1}", "at /idd: unknown key"},
+    {"notanobject.prt", "[1, 2]", "at /: expected an object"},
+    {"model.txt", "{}", "must end in .prt, .asm or .drw"},
+    {"empty.prt", "", "parse error"},
+
+    // Features.
+    {"featurekey.prt", R"({"features": [{"id": 5, "colour": 1}]})", "at /features/0/colour: unknown key"},
+    {"featureid.prt", R"({"features": [{"name": "A"}]})", "at /features/0: a feature needs"},
+    {"bad.asm", R"({"features": [{"id": 1, "placement": [[1, 0, 0]]}]})", "at /features/0/placement: a matrix is"},
+
+    // Parameters.
+    {"bad.asm", R"({"parameters": [{"name": "A", "type": 50}, {"name": "A", "type": 52}]})",
+     "at /parameters/1: two parameters of one item have the same name"},
+    {"bad.asm", R"({"parameters": [{"name": "A"}]})", "at /parameters/0: a parameter needs"},
+    {"bad.asm", R"({"parameters": [{"name": "A", "type": 57, "value": 1}]})",
+     "at /parameters/0/value: a parameter of this type"},
+    {"bad.asm", R"({"parameters": [{"name": "A", "type": 53, "value": 1}]})",
+     "at /parameters/0/value: expected true or false"},
+
+    // Units, appearances and states.
+    {"bad.asm", R"({"appearance": [0.5, 2, 0]})", "at /appearance: a colour is three numbers"},
+    {"bad.asm", R"({"units": {"length": "mm", "angle": "deg"}})", "at /units/angle: unknown key"},
+    {"bad.asm", R"({"combinedStates": [{"id": 1}, {"id": 1}]})", "at /combinedStates/1: two combined states have"},
+    {"bad.asm", R"({"simplifiedReps": [{"name": "A"}]})", "at /simplifiedReps/0: a simplified representation needs"},
+    {"bad.asm", R"({"occurrenceColors": [{"path": [], "color": [0, 0, 0]}]})",
+     "at /occurrenceColors/0: an occurrence needs"},
+
+    // Tessellations of surfaces.
+    {"broken.prt", R"({"surfaces": [{"id": 1, "tessellation": {"vertices": [[0, 0, 0]], "normals": []}}]})",
+     "one normal per vertex"},
+    {"broken.prt",
+     R"({"surfaces": [{"id": 1, "tessellation": {"vertices": [[0, 0, 0]], "normals": [[0, 0, 1]], "facets": [[0, 0, 1]]}}]})",
+     "names a vertex"},
+    {"broken.prt", R"({"surfaces": [{"id": 1, "tessellation": {"vertices": [[0, 0]], "normals": [[0, 0, 1]]}}]})",
+     "expected three numbers"},
+    {"broken.prt", R"({"surfaces": [{"id": 1, "tessellation": {"colour": 1}}]})", "unknown key"},
+
+    // Geometry items of features.
+    {"bad.prt", R"({"features": [{"id": 1, "geomitems": [{"axis": 5}]}]})",
+     "at /features/0/geomitems/0: the model has no such geometry item"},
+    {"bad.prt", R"({"features": [{"id": 1, "geomitems": [{"plane": 5}]}]})",
+     "at /features/0/geomitems/0: unknown geometry item kind \"plane\""},
+    {"bad.prt", R"({"features": [{"id": 1, "geomitems": [{"axis": 5, "edge": 6}]}]})",
+     "at /features/0/geomitems/0: a geometry item is {\"KIND\": ID}"},
+    {"bad.prt", R"({"axes": [{"id": 5}, {"id": 5}]})", "at /axes/1: two geometry items have the same id"},
+    {"bad.prt", R"({"axes": [{"id": 5, "end1": [0, 0]}]})", "at /axes/0/end1: expected three numbers"},
+    {"bad.prt", R"({"curves": [{"id": 0}]})", "at /curves/0: a geometry item needs an \"id\" above 0"},
+    {"bad.prt", R"({"edges": [{"id": 1, "faces": [2]}]})", "at /edges/0/faces: an edge has two faces"},
+    {"bad.prt", R"({"csys": [{"id": 1, "w": [0, 0, 1]}]})", "at /csys/0/w: unknown key"},
+    {"bad.prt", R"({"surfaces": [{"id": 1, "origin": [0, 0, "a"]}]})", "at /surfaces/0/origin/2: expected a number"},
+
+    // Family tables.
+    {"bad.prt", R"({"familyTable": [{"name": "A"}]})", "at /familyTable/0: an instance needs either"},
+    {"bad.prt", R"({"familyTable": [{"name": "A", "file": "a.prt", "failure": -1}]})",
+     "at /familyTable/0: an instance needs either"},
+    {"bad.prt", R"({"familyTable": [{"name": "", "file": "a.prt"}]})",
+     "at /familyTable/0: an instance needs a \"name\" of 1 to 31"},
+    {"bad.prt", R"({"familyTable": [{"name": "C1234567890123456789012345678901", "file": "a.prt"}]})",
+     "of 1 to 31 characters"},
+    {"bad.prt", R"({"familyTable": [{"name": "A", "file": "../a.prt"}]})", "a file name in the generic's folder"},
+    {"bad.prt", R"({"familyTable": [{"name": "A", "file": "a.prt"}, {"name": "A", "file": "b.prt"}]})",
+     "at /familyTable/1: the name of an earlier instance"},
+    {"bad.prt", R"({"familyTable": [{"name": "A", "model": "a.prt"}]})", "at /familyTable/0/model: unknown key"},
+
+    // Combined-state references and views; annotations.
+    {"bad.prt", R"({"combinedStates": [{"id": 1, "viewMatrix": [[1, 0, 0, 0]]}]})",
+     "at /combinedStates/0/viewMatrix: a matrix is four rows"},
+    {"bad.prt", R"({"combinedStates": [{"id": 1, "references": [{"kind": 92}]}]})",
+     "at /combinedStates/0/references/0/kind: unknown key"},
+    {"bad.prt", R"({"annotations": [{"id": 1}]})", "at /annotations/0: an annotation needs an item \"type\""},
+    {"bad.prt", R"({"annotations": [{"type": 68, "id": 1}, {"type": 68, "id": 1}]})",
+     "at /annotations/1: two annotations of one type have the same id"},
+    {"bad.prt", R"({"annotations": [{"type": 68, "id": 1, "element": {"name": "AE"}}]})",
+     "at /annotations/0/element: an annotation element needs an \"id\" above 0"},
+    {"bad.prt", R"({"annotations": [{"type": 68, "id": 1, "graphics": [{"entities": [{"type": 1, "points": [[0, 0, 0]]}]}]}]})",
+     "at /annotations/0/graphics/0/entities/0: a line has two points"},
+    {"bad.prt", R"({"annotations": [{"type": 68, "id": 1, "note": {"envelopes": [[[0, 0, 0]]]}}]})",
+     "at /annotations/0/note/envelopes/0: an envelope is four points"},
+    {"bad.prt", R"({"annotations": [{"type": 68, "id": 1, "note": {"placement": {"leaders": [{"type": 5, "path": {}}]}}}]})",
+     "a path needs a \"root\" model file"},
+};
+
+class StandinBadModelFiles : public StandinTest {};
+
+TEST_F(StandinBadModelFiles, FailTheLoadWithAReasonNamingFileAndPlace)
+{
+    for (const BadFile& bad : kBadFiles) {
+        standin::Session::Get().Reset();
+        auto file = folder.Write(bad.name, bad.content);
+        ProPath path = {};
+        WstringFromString(path, file.string().c_str());
+        ProMdl model = nullptr;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ProMdlFiletypeLoad(path, -1, 0, &model), PRO_TK_GENERAL_ERROR) << bad.content;
+        std::string reason = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(model, nullptr) << bad.content;
+        EXPECT_NE(reason.find(file.string()), std::string::npos) << reason;
+        EXPECT_NE(reason.find(bad.reason), std::string::npos) << reason;
+    }
+}
+
+}  // namespace
