@@ -3,7 +3,7 @@
 #include "ProSetdatumtag.h"
 #include "annotation_objects.h"
 #include "arrays.h"
-#include "model_items.h"
+#include "item_lookup.h"
 #include "selections.h"
 #include "session.h"
 #include "toolkit_strings.h"
