@@ -3,10 +3,6 @@
 
 bool WriteSimpReps(ProMdl, bool) { return false; }
 
-ProError DescribeSupplementalGeometry(ProMdl) { return PRO_TK_NO_ERROR; }
-
-void DescribeLayers(ProMdl) {}
-
 ProError WriteQuilts(ProMdl) { return PRO_TK_NO_ERROR; }
 
 ProError WriteGtols(ProMdl) { return PRO_TK_NO_ERROR; }
@@ -20,6 +16,8 @@ ProError WriteSymbolInstances(ProMdl) { return PRO_TK_NO_ERROR; }
 void WriteVariantFeatureItems(ProMdl) {}
 
 ProError WriteHarnessMeshes(ProMdl) { return PRO_TK_NO_ERROR; }
+
+int LayerStatusOfItem(const ProModelitem&, const ProModelitem&) { return 2; }
 
 void WriteXsec(const ProModelitem&, int) {}
 

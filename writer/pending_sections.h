@@ -11,8 +11,6 @@
 
 // "SimpReps" of a part; true when its mesh already took in the quilts.
 bool WriteSimpReps(ProMdl part, bool isTopModel);
-ProError DescribeSupplementalGeometry(ProMdl model);
-void DescribeLayers(ProMdl model);
 ProError WriteQuilts(ProMdl model);
 ProError WriteGtols(ProMdl model);
 ProError WriteSurfaceFinishes(ProMdl model);
@@ -20,6 +18,11 @@ ProError WriteDimensions(ProMdl model);
 ProError WriteSymbolInstances(ProMdl model);
 void WriteVariantFeatureItems(ProMdl model);
 ProError WriteHarnessMeshes(ProMdl model);
+
+// The layer status of an item in a layer state (0 on a displayed layer, 1
+// on a blanked or hidden one, 3 on a normal one, 2 on none); 2 until the
+// layer states are written.
+int LayerStatusOfItem(const ProModelitem& item, const ProModelitem& layerState);
 
 // The elements of a combined state's references: cross sections,
 // simplified representations, layer states, explode states and visible

@@ -264,7 +264,7 @@ TEST_F(TranslationRunTest, FailedSaveEndsWithMinusOneWithoutStepExport)
 {
     auto result = run.Run(Concat(Arguments({{"-o", "missing/bracket.stp"}}), {"-suppGeomLevel", "All"}));
     EXPECT_EQ(result.exitCode, -1);
-    std::string end = Scope("TraverseModel", Message(2, "Start TraverseModel") + kPartComponent +
+    std::string end = Scope("TraverseModel", Message(2, "Start TraverseModel") + kPartComponentWithSuppGeom +
                                                  Message(4, "Failed to save XML file missing/bracket.xml")) +
                       kExitHandler;
     ASSERT_GE(result.records.size(), end.size());

@@ -36,6 +36,11 @@ const std::string kPartComponent =
     Scope("Traversing component: bracket",
           Message(1, "Got tessellations") + Scope("Describe features") + Scope("Traverse views"));
 
+const std::string kPartComponentWithSuppGeom =
+    Scope("Traversing component: bracket", Message(1, "Got tessellations") +
+                                               Scope("Describe supplemental geometry") + Scope("Describe layers") +
+                                               Scope("Describe features") + Scope("Traverse views"));
+
 std::string Header(const std::string& input, const std::string& command)
 {
     return Message(2, "Velkor log of translation of file: " + input +

@@ -30,6 +30,8 @@ extern const std::string kUsage;
 
 // What describing the example part logs: its component scope.
 extern const std::string kPartComponent;
+// The same at a supplemental-geometry level that selects it.
+extern const std::string kPartComponentWithSuppGeom;
 
 std::string Header(const std::string& input, const std::string& command = kStartCommand);
 

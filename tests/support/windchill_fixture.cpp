@@ -25,7 +25,8 @@ std::filesystem::path WindchillFixture::WriteParameterFile(const std::string& wo
 
 void WindchillFixture::AddAccount(const std::string& user, const std::string& password)
 {
-    nlohmann::json entry = {{"user", user}, {"passwordHash", standin::HashPassword(password)}};
+    // The least cost keeps the many fixture accounts cheap; the hash format is the real one.
+    nlohmann::json entry = {{"user", user}, {"passwordHash", standin::HashPassword(password, standin::HashCost::Least)}};
     accounts_.push_back(entry.dump());
     std::string list;
     for (const auto& account : accounts_) {

@@ -105,6 +105,25 @@ std::string WriterTest::Indented(const TiXmlElement* element)
     return printer.Str();
 }
 
+std::string WriterTest::Outline(const TiXmlElement* element, const std::vector<const char*>& attributes, int depth)
+{
+    if (element == nullptr) {
+        return "(none)\n";
+    }
+    std::string line = std::string(static_cast<size_t>(depth) * 2, ' ') + element->Value();
+    for (const char* name : attributes) {
+        if (const char* value = element->Attribute(name)) {
+            line += std::string(" ") + name + "=" + value;
+        }
+    }
+    line += "\n";
+    for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
+         child = child->NextSiblingElement()) {
+        line += Outline(child, attributes, depth + 1);
+    }
+    return line;
+}
+
 bool HasRun(const std::vector<std::string>& lines, const std::vector<std::string>& wanted)
 {
     return std::search(lines.begin(), lines.end(), wanted.begin(), wanted.end()) != lines.end();

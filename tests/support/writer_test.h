@@ -31,6 +31,11 @@ protected:
     // An element as indented lines, two blanks per level, as in the tests' texts.
     static std::string Indented(const TiXmlElement* element);
 
+    // An element and its descendants, one per line, two blanks per level:
+    // the element name and those of `attributes` it has, as " NAME=VALUE".
+    static std::string Outline(const TiXmlElement* element, const std::vector<const char*>& attributes,
+                               int depth = 0);
+
     TiXmlElement pmi{"PMI"};
 
 private:

@@ -29,7 +29,7 @@ constexpr BadFile kBadFiles[] = {
     // Features.
     {"featurekey.prt", R"({"features": [{"id": 5, "colour": 1}]})", "at /features/0/colour: unknown key"},
     {"featureid.prt", R"({"features": [{"name": "A"}]})", "at /features/0: a feature needs"},
-    {"bad.asm", R"({"features": [{"id": 1, "placement": [[1, 0, 0]]}]})", "at /features/0/placement: a matrix is"},
+    {"bad.asm", R"({"features": [{"id": 1, "placement": [[1, 0, 0]]}]})", "at /features/0/placement: a placement is"},
 
     // Parameters.
     {"bad.asm", R"({"parameters": [{"name": "A", "type": 50}, {"name": "A", "type": 52}]})",
@@ -71,6 +71,20 @@ constexpr BadFile kBadFiles[] = {
     {"bad.prt", R"({"edges": [{"id": 1, "faces": [2]}]})", "at /edges/0/faces: an edge has two faces"},
     {"bad.prt", R"({"csys": [{"id": 1, "w": [0, 0, 1]}]})", "at /csys/0/w: unknown key"},
     {"bad.prt", R"({"surfaces": [{"id": 1, "origin": [0, 0, "a"]}]})", "at /surfaces/0/origin/2: expected a number"},
+    {"bad.prt", R"({"features": [{"id": 1, "copyGeoms": [2, "a"]}]})", "at /features/0/copyGeoms/1: expected an integer"},
+    {"bad.prt", R"({"features": [{"id": 1, "sections": [{"location": [[1, 0, 0, 0]]}]}]})",
+     "at /features/0/sections/0/location: a location is four rows of four numbers"},
+    {"bad.prt", R"({"features": [{"id": 1, "sections": [{"entities": [{"id": 1}]}]}]})",
+     "at /features/0/sections/0/entities/0: an entity needs a \"type\" above 0"},
+    {"bad.prt", R"({"features": [{"id": 1, "sections": [{"entities": [{"id": 1, "type": 2}, {"id": 1, "type": 2}]}]}]})",
+     "at /features/0/sections/0/entities/1: two entities of a section have the same id"},
+    {"bad.prt", R"({"features": [{"id": 1, "sections": [{"entities": [{"id": 1, "type": 2, "end1": [0]}]}]}]})",
+     "at /features/0/sections/0/entities/0/end1: expected two numbers"},
+    {"bad.prt", R"({"layers": [{"id": 1}, {"id": 1}]})", "at /layers/1: two layers have the same id"},
+    {"bad.prt", R"({"layers": [{"id": 1, "items": [{"type": 3, "id": 1, "owner": 2}]}]})",
+     "at /layers/0/items/0/owner: unknown key"},
+    {"bad.prt", R"({"layers": [{"id": 1, "items": [{"type": 21, "id": 5, "path": {"componentIds": [1]}}]}]})",
+     "at /layers/0/items/0/path: a path needs a \"root\" model file"},
 
     // Family tables.
     {"bad.prt", R"({"familyTable": [{"name": "A"}]})", "at /familyTable/0: an instance needs either"},

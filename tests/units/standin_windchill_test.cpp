@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "ProToolkit.h"
+#include "password_hash.h"
 #include "session.h"
 #include "support/temp_folder.h"
 #include "support/windchill_fixture.h"
@@ -143,6 +144,17 @@ TEST_F(StandinWindchillTest, ServerRefusesWhatAReachableServerWouldRefuse)
     EXPECT_EQ(ProMdlnameRetrieve(u"BRACKET.PRT", PRO_MDL_PART, &model), PRO_TK_NO_ERROR);
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(ProServerActivate(u"OTHER"), PRO_TK_E_NOT_FOUND);
+}
+
+TEST_F(StandinWindchillTest, HashesOfEitherCostKeepTheFormatAndVerifyTheirPasswordOnly)
+{
+    for (standin::HashCost cost : {standin::HashCost::Normal, standin::HashCost::Least}) {
+        std::string hash = standin::HashPassword("pa55 word", cost);
+        EXPECT_EQ(hash.rfind("$argon2id$v=19$m=", 0), 0u) << hash;
+        EXPECT_TRUE(standin::PasswordMatches(hash, "pa55 word")) << hash;
+        EXPECT_FALSE(standin::PasswordMatches(hash, "pa55 wore")) << hash;
+        EXPECT_NE(hash, standin::HashPassword("pa55 word", cost));  // salted
+    }
 }
 
 TEST_F(StandinWindchillTest, AnAccountWithoutASaltedHashIsABrokenServer)

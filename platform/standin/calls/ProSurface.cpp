@@ -38,15 +38,7 @@ void FillShape(const SurfaceData& surface, ProSurfaceshapedata& shape)
 ProError ProGeomitemToSurface(const ProGeomitem* item, ProSurface* surface)
 {
     STANDIN_CALL("ProGeomitemToSurface");
-    if (surface == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    auto* data = standin::GeomitemOf<SurfaceData>(item, PRO_SURFACE);
-    if (data == nullptr) {
-        return PRO_TK_E_NOT_FOUND;
-    }
-    *surface = standin::HandleOf<ProSurface>(data);
-    return PRO_TK_NO_ERROR;
+    return standin::ConvertGeomitem<SurfaceData>(item, PRO_SURFACE, surface);
 }
 
 ProError ProSurfaceIdGet(ProSurface surface, int* id)

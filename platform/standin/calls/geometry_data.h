@@ -2,7 +2,10 @@
 // ProSurfacedataGet, and releases in ProGeomitemdataFree.
 #pragma once
 
+#include <algorithm>
+
 #include "ProGeomitem.h"
+#include "model_data.h"
 
 namespace standin {
 
@@ -21,5 +24,7 @@ ProGeomitemdata* NewGeomitemdata(int type);
 
 // The block of a record that NewGeomitemdata made.
 GeomitemdataBlock* BlockOf(ProGeomitemdata* record);
+
+inline void CopyPoint3(const Point3& from, double* to) { std::copy(from.begin(), from.end(), to); }
 
 }  // namespace standin

@@ -34,6 +34,24 @@ Data* DataOf(Handle handle)
     return reinterpret_cast<Data*>(handle);
 }
 
+// The conversion of a geometry item to its handle: the item must be of
+// `type` and one of its owner's.
+template <typename Data, typename Handle>
+ProError ConvertGeomitem(const ProModelitem* item, int type, Handle* handle)
+{
+    if (handle == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    auto* data = GeomitemOf<Data>(item, type);
+    if (data == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    *handle = HandleOf<Handle>(data);
+    return PRO_TK_NO_ERROR;
+}
+
+LayerData* FindLayer(ProMdl owner, int id);
+
 // The geometry items of a feature, of one type or of all (PRO_TYPE_UNUSED).
 std::vector<ProModelitem> FeatureGeomitems(const ProModelitem* feature, int type);
 

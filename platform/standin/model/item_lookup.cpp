@@ -4,6 +4,8 @@
 
 #include <type_traits>
 
+#include "ProLayer.h"
+
 namespace standin {
 namespace {
 
@@ -63,6 +65,7 @@ constexpr ItemList kItemLists[] = {
     {PRO_QUILT, ItemIn<&ProMdlObject::quilts>, true},
     {PRO_CURVE, ItemIn<&ProMdlObject::curves>, true},
     {PRO_POINT, ItemIn<&ProMdlObject::points>, true},
+    {PRO_LAYER, ItemIn<&ProMdlObject::layers>, false},
     {ITEM_TYPE_DIMENSION, AnnotationItem, false},
     {ITEM_TYPE_REF_DIMENSION, AnnotationItem, false},
     {ITEM_TYPE_GTOL, AnnotationItem, false},

@@ -1,11 +1,37 @@
 #include "json_reader.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "unicode.h"
 
 namespace standin {
+namespace {
+
+nlohmann::json ParseJsonFile(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw ModelFileError("cannot be opened");
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        // The library's message names the line and column of the fault.
+        std::string message = e.what();
+        auto start = message.find("parse error");
+        throw ModelFileError(start == std::string::npos ? message : message.substr(start));
+    }
+}
+
+}  // namespace
+
+bool JsonNode::Has(const char* key) const { return value_.is_object() && value_.contains(key); }
+
+bool JsonNode::IsNull() const { return value_.is_null(); }
 
 JsonNode JsonNode::At(const char* key) const
 {
@@ -81,6 +107,14 @@ void JsonNode::ExpectArray() const
     }
 }
 
+void JsonNode::ForEachMember(const std::function<void(const std::string& key, const JsonNode& value)>& read) const
+{
+    ExpectObject();
+    for (const auto& [key, value] : value_.items()) {
+        read(key, JsonNode(value, where_ + "/" + key));
+    }
+}
+
 void JsonNode::Fail(const std::string& what) const
 {
     throw ModelFileError("at " + (where_.empty() ? std::string("/") : where_) + ": " + what);
@@ -88,22 +122,10 @@ void JsonNode::Fail(const std::string& what) const
 
 std::u16string WideString(const JsonNode& value) { return Utf8ToUtf16(value.String()); }
 
-nlohmann::json ParseJsonFile(const std::string& file)
+void ReadJsonFile(const std::string& file, const std::function<void(const JsonNode& root)>& read)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw ModelFileError("cannot be opened");
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's message names the line and column of the fault.
-        std::string message = e.what();
-        auto start = message.find("parse error");
-        throw ModelFileError(start == std::string::npos ? message : message.substr(start));
-    }
+    nlohmann::json document = ParseJsonFile(file);
+    read(JsonNode(document, ""));
 }
 
 }  // namespace standin

@@ -2,7 +2,8 @@
 // in it, and is raised as a ModelFileError.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -20,7 +21,8 @@ public:
     const nlohmann::json& Value() const { return value_; }
     const std::string& Where() const { return where_; }
 
-    bool Has(const char* key) const { return value_.is_object() && value_.contains(key); }
+    bool Has(const char* key) const;
+    bool IsNull() const;
     JsonNode At(const char* key) const;
     JsonNode At(size_t index) const;
     size_t Size() const;
@@ -33,6 +35,9 @@ public:
     void ExpectObject() const;
     void ExpectArray() const;
     [[noreturn]] void Fail(const std::string& what) const;
+
+    // Calls `read` with each key of the object and its value, in the file's order.
+    void ForEachMember(const std::function<void(const std::string& key, const JsonNode& value)>& read) const;
 
 private:
     const nlohmann::json& value_;
@@ -50,34 +55,32 @@ struct KeyReader {
 template <typename Target, size_t N>
 void ReadKeys(const JsonNode& object, const KeyReader<Target> (&readers)[N], Target& target)
 {
-    object.ExpectObject();
-    for (const auto& [key, value] : object.Value().items()) {
+    object.ForEachMember([&](const std::string& key, const JsonNode& node) {
         const KeyReader<Target>* known = nullptr;
         for (const auto& reader : readers) {
             if (key == reader.key) {
                 known = &reader;
             }
         }
-        JsonNode node(value, object.Where() + "/" + key);
         if (known == nullptr) {
             node.Fail("unknown key");
         }
         known->read(node, target);
-    }
+    });
 }
 
 // A wide text from a JSON string (UTF-8 in the file).
 std::u16string WideString(const JsonNode& value);
 
-// Parses a whole file; a syntax error names its line and column.
-nlohmann::json ParseJsonFile(const std::string& file);
+// Parses a whole file and hands its top level to `read`; a syntax error
+// names its line and column.
+void ReadJsonFile(const std::string& file, const std::function<void(const JsonNode& root)>& read);
 
 // Reads a whole file whose top level is an object of known keys.
 template <typename Target, size_t N>
 void ReadFileKeys(const std::string& file, const KeyReader<Target> (&readers)[N], Target& target)
 {
-    nlohmann::json document = ParseJsonFile(file);
-    ReadKeys(JsonNode(document, ""), readers, target);
+    ReadJsonFile(file, [&](const JsonNode& root) { ReadKeys(root, readers, target); });
 }
 
 }  // namespace standin

@@ -192,6 +192,7 @@ struct CurveData : GeomitemData {
 };
 
 struct EdgeData : GeomitemData {
+    ProMdlObject* owner = nullptr;  // the model whose surfaces are its faces
     int edgeType = 0;
     int face1 = 0;  // surface ids; 0 for no face on that side
     int face2 = 0;

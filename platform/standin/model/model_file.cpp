@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "json_reader.h"
 #include "unicode.h"
 
 namespace standin {
@@ -37,8 +38,7 @@ std::unique_ptr<ProMdlObject> ReadModelFile(const std::filesystem::path& file)
     if (!std::filesystem::is_regular_file(file)) {
         throw ModelFileError("no such file");
     }
-    nlohmann::json document = ParseJsonFile(file.string());
-    ReadModelSections(JsonNode(document, ""), *model);
+    ReadJsonFile(file.string(), [&](const JsonNode& root) { ReadModelSections(root, *model); });
     return model;
 }
 

@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "json_reader.h"
 #include "model_data.h"
 
 namespace standin {
+
+class JsonNode;
 
 // Fills the model from the top-level keys of its file (model_sections.cpp).
 void ReadModelSections(const JsonNode& root, ProMdlObject& model);

@@ -9,13 +9,13 @@ namespace {
 template <typename Data>
 void ReadPlane(const JsonNode& value, Data& data)
 {
-    data.hasPlane = !value.Value().is_null();
+    data.hasPlane = !value.IsNull();
     data.planeType = data.hasPlane ? value.Int() : 0;
 }
 
 void ReadReferenceItem(const JsonNode& object, SetDatumTagData& tag)
 {
-    tag.hasReference = !object.Value().is_null();
+    tag.hasReference = !object.IsNull();
     if (!tag.hasReference) {
         return;
     }
@@ -48,7 +48,7 @@ constexpr KeyReader<SetDatumTagData> kSetDatumTagKeys[] = {
 
 void ReadZExtension(const JsonNode& value, bool& has, Point3& end)
 {
-    has = !value.Value().is_null();
+    has = !value.IsNull();
     if (has) {
         end = ReadPoint3(value);
     }
@@ -77,7 +77,7 @@ void ReadAttachments(const JsonNode& list, DimensionData& dimension)
         }
         std::array<SelectionData, 2> attachment;
         for (size_t j = 0; j < 2; ++j) {
-            if (pair.At(j).Value().is_null()) {
+            if (pair.At(j).IsNull()) {
                 attachment[j].hasItem = false;
                 attachment[j].hasPath = false;
             } else {

@@ -18,7 +18,7 @@ Point3 ReadPoint(const JsonNode& list)
     Point3 point = {};
     for (size_t i = 0; i < 3; ++i) {
         JsonNode coordinate = list.At(i);
-        point[i] = coordinate.Value().is_null() ? std::numeric_limits<double>::quiet_NaN() : coordinate.Double();
+        point[i] = coordinate.IsNull() ? std::numeric_limits<double>::quiet_NaN() : coordinate.Double();
     }
     return point;
 }
@@ -77,7 +77,7 @@ constexpr KeyReader<AnnotationReferenceData> kReferenceKeys[] = {
 
 void ReadReferences(const JsonNode& list, AnnotationElementData& element)
 {
-    element.hasReferences = !list.Value().is_null();
+    element.hasReferences = !list.IsNull();
     if (element.hasReferences) {
         element.references = ReadAnnotationReferences(list);
     }
@@ -94,7 +94,7 @@ constexpr KeyReader<AnnotationElementData> kElementKeys[] = {
 
 void ReadColorOf(const JsonNode& value, GraphicEntityData& entity)
 {
-    entity.hasColor = !value.Value().is_null();
+    entity.hasColor = !value.IsNull();
     if (entity.hasColor) {
         entity.color = ReadColor(value);
     }
@@ -102,7 +102,7 @@ void ReadColorOf(const JsonNode& value, GraphicEntityData& entity)
 
 void ReadPolylines(const JsonNode& list, GraphicEntityData& entity)
 {
-    entity.hasOutline = !list.Value().is_null();
+    entity.hasOutline = !list.IsNull();
     for (size_t i = 0; entity.hasOutline && i < list.Size(); ++i) {
         entity.polylines.push_back(ReadPoints(list.At(i)));
     }
@@ -146,7 +146,7 @@ void ReadGraphics(const JsonNode& list, AnnotationData& annotation)
 // null: a plane whose placement cannot tell it.
 void ReadPlaneType(const JsonNode& value, NotePlacementData& placement)
 {
-    placement.hasPlane = !value.Value().is_null();
+    placement.hasPlane = !value.IsNull();
     placement.planeType = placement.hasPlane ? value.Int() : 0;
 }
 
@@ -159,10 +159,10 @@ void ReadEnvelopes(const JsonNode& list, NoteData& note)
 {
     for (size_t i = 0; i < list.Size(); ++i) {
         JsonNode envelope = list.At(i);
-        if (!envelope.Value().is_null() && envelope.Size() != 4) {
+        if (!envelope.IsNull() && envelope.Size() != 4) {
             envelope.Fail("an envelope is four points, or null");
         }
-        note.envelopes.push_back(envelope.Value().is_null() ? std::vector<Point3>() : ReadPoints(envelope));
+        note.envelopes.push_back(envelope.IsNull() ? std::vector<Point3>() : ReadPoints(envelope));
     }
 }
 
@@ -223,7 +223,7 @@ std::vector<AnnotationReferenceData> ReadAnnotationReferences(const JsonNode& li
 
 void ReadSelectionPath(const JsonNode& value, SelectionData& selection)
 {
-    selection.hasPath = !value.Value().is_null();
+    selection.hasPath = !value.IsNull();
     if (selection.hasPath) {
         selection.path = ReadPath(value);
     }

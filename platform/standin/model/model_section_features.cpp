@@ -3,16 +3,25 @@
 
 namespace standin {
 
-Matrix4 ReadMatrix(const JsonNode& value)
+void ReadItemName(const JsonNode& value, ItemData& item)
+{
+    if (value.IsNull()) {
+        item.hasName = false;  // the session cannot tell the name
+    } else {
+        item.name = WideString(value);
+    }
+}
+
+Matrix4 ReadMatrix4(const JsonNode& value, const char* what)
 {
     if (value.Size() != 4) {
-        value.Fail("a matrix is four rows of four numbers");
+        value.Fail(what);
     }
     Matrix4 matrix = {};
     for (size_t row = 0; row < 4; ++row) {
         JsonNode numbers = value.At(row);
         if (numbers.Size() != 4) {
-            numbers.Fail("a matrix is four rows of four numbers");
+            numbers.Fail(what);
         }
         for (size_t column = 0; column < 4; ++column) {
             matrix[row][column] = numbers.At(column).Double();
@@ -21,30 +30,21 @@ Matrix4 ReadMatrix(const JsonNode& value)
     return matrix;
 }
 
-void ReadItemName(const JsonNode& value, ItemData& item)
-{
-    if (value.Value().is_null()) {
-        item.hasName = false;  // the session cannot tell the name
-    } else {
-        item.name = WideString(value);
-    }
-}
-
 namespace {
 
 // null for a placement the session cannot read.
 void ReadPlacement(const JsonNode& value, FeatureData& feature)
 {
-    feature.hasPlacement = !value.Value().is_null();
+    feature.hasPlacement = !value.IsNull();
     if (feature.hasPlacement) {
-        feature.placement = ReadMatrix(value);
+        feature.placement = ReadMatrix4(value, "a placement is four rows of four numbers");
     }
 }
 
 // A shrinkwrap's copy-geometry features by id; null: asking for them fails.
 void ReadCopyGeoms(const JsonNode& value, FeatureData& feature)
 {
-    feature.hasCopyGeoms = !value.Value().is_null();
+    feature.hasCopyGeoms = !value.IsNull();
     for (size_t i = 0; feature.hasCopyGeoms && i < value.Size(); ++i) {
         feature.copyGeoms.push_back(value.At(i).Int());
     }
@@ -69,6 +69,7 @@ constexpr KeyReader<FeatureData> kFeatureKeys[] = {
     {"variantModel", [](const JsonNode& v, FeatureData& f) { f.variantModelFile = v.String(); }},
     {"geomitems", [](const JsonNode& v, FeatureData& f) { f.geomitems = ReadGeomitemRefs(v); }},
     {"copyGeoms", ReadCopyGeoms},
+    {"sections", [](const JsonNode& v, FeatureData& f) { f.sections = ReadSections(v); }},
 };
 
 }  // namespace

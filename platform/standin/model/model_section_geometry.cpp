@@ -1,6 +1,7 @@
 // "axes", "csys", "points", "curves", "edges" and "quilts": the geometry
 // items that features own, and a feature's "geomitems" that name them.
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "ProModelitem.h"
 #include "model_section_readers.h"
@@ -48,7 +49,7 @@ constexpr KeyReader<PointData> kPointKeys[] = {
 // A length of null is one the session cannot evaluate.
 void ReadCurveLength(const JsonNode& v, CurveData& c)
 {
-    c.hasLength = !v.Value().is_null();
+    c.hasLength = !v.IsNull();
     c.length = c.hasLength ? v.Double() : 0.0;
 }
 
@@ -195,6 +196,9 @@ void ReadCurves(const JsonNode& list, ProMdlObject& model)
 void ReadEdges(const JsonNode& list, ProMdlObject& model)
 {
     model.edges = ReadItems(list, kEdgeKeys, PRO_EDGE, "geometry item", IdCheck::AboveZeroAndUnique);
+    for (EdgeData& edge : model.edges) {
+        edge.owner = &model;
+    }
 }
 
 void ReadQuilts(const JsonNode& list, ProMdlObject& model)

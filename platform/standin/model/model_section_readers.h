@@ -47,9 +47,6 @@ std::vector<ParameterData> ReadParameters(const JsonNode& list);
 // [r, g, b], each from 0 to 1.
 std::array<double, 3> ReadColor(const JsonNode& list);
 
-// Four rows of four numbers, the translation in the fourth row.
-Matrix4 ReadMatrix(const JsonNode& value);
-
 // An item's "name": a text, or null for a name the session cannot tell.
 void ReadItemName(const JsonNode& value, ItemData& item);
 
@@ -74,6 +71,12 @@ void ReadQuilts(const JsonNode& list, ProMdlObject& model);
 std::vector<GeomitemRef> ReadGeomitemRefs(const JsonNode& list);
 // Every item a feature names must be one of the model's own.
 void CheckGeomitemRefs(const ProMdlObject& model);
+// [{"location": MATRIX, "entities": [...]}, ...]: a sketched feature's sections.
+std::vector<SectionData> ReadSections(const JsonNode& list);
+// [{"id": N, "name": T, "display": D, "items": [...]}, ...]
+void ReadLayers(const JsonNode& list, ProMdlObject& model);
+// Four rows of four numbers; `what` is the error for any other shape.
+Matrix4 ReadMatrix4(const JsonNode& value, const char* what);
 // [x, y, z], [x, y] and lists of [x, y, z].
 Point3 ReadPoint3(const JsonNode& list);
 Point2 ReadPoint2(const JsonNode& list);

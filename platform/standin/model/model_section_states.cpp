@@ -8,7 +8,7 @@ namespace {
 // true or false, or null for a test that fails.
 void ReadDefaultFlag(const JsonNode& value, CombinedStateData& state)
 {
-    state.defaultTestFails = value.Value().is_null();
+    state.defaultTestFails = value.IsNull();
     state.isDefault = !state.defaultTestFails && value.Bool();
 }
 
@@ -52,8 +52,8 @@ constexpr KeyReader<CombinedStateData> kCombinedStateKeys[] = {
     {"explode", [](const JsonNode& v, CombinedStateData& s) { s.explode = v.Bool(); }},
     {"supplGeomState", [](const JsonNode& v, CombinedStateData& s) { s.supplGeomState = v.Int(); }},
     {"explodeState", [](const JsonNode& v, CombinedStateData& s) { s.explodeStateId = v.Int(); }},
-    {"viewMatrix", [](const JsonNode& v, CombinedStateData& s) { s.viewMatrix = ReadMatrix(v); }},
-    {"windowMatrix", [](const JsonNode& v, CombinedStateData& s) { s.windowMatrix = ReadMatrix(v); }},
+    {"viewMatrix", [](const JsonNode& v, CombinedStateData& s) { s.viewMatrix = ReadMatrix4(v, "a matrix is four rows of four numbers"); }},
+    {"windowMatrix", [](const JsonNode& v, CombinedStateData& s) { s.windowMatrix = ReadMatrix4(v, "a matrix is four rows of four numbers"); }},
     {"annotations", ReadStateAnnotations},
 };
 

@@ -8,7 +8,7 @@ namespace {
 // A unit's name, or null for a unit the session cannot tell.
 void ReadUnitName(const JsonNode& value, std::u16string& name, bool& known)
 {
-    known = !value.Value().is_null();
+    known = !value.IsNull();
     name = known ? WideString(value) : std::u16string();
 }
 

@@ -29,6 +29,7 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"curves", ReadCurves},
     {"edges", ReadEdges},
     {"quilts", ReadQuilts},
+    {"layers", ReadLayers},
     {"annotations", ReadAnnotations},
     {"defaultTextHeight", ReadDefaultTextHeight},
 };

@@ -31,10 +31,9 @@ void ReadFaults(const JsonNode& list, SessionSettings& settings)
 
 void ReadRefusedOptions(const JsonNode& table, SessionSettings& settings)
 {
-    table.ExpectObject();
-    for (const auto& [name, status] : table.Value().items()) {
-        settings.refusedConfigOptions[name] = JsonNode(status, table.Where() + "/" + name).Int();
-    }
+    table.ForEachMember([&](const std::string& name, const JsonNode& status) {
+        settings.refusedConfigOptions[name] = status.Int();
+    });
 }
 
 constexpr KeyReader<SessionSettings> kSettingsKeys[] = {

@@ -16,12 +16,14 @@ void StartLibrary()
 
 }  // namespace
 
-std::string HashPassword(std::string_view password)
+std::string HashPassword(std::string_view password, HashCost cost)
 {
     StartLibrary();
+    bool least = cost == HashCost::Least;
+    unsigned long long operations = least ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    size_t memory = least ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
     char hash[crypto_pwhash_STRBYTES] = {};
-    if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    if (crypto_pwhash_str(hash, password.data(), password.size(), operations, memory) != 0) {
         throw std::runtime_error("cannot hash the password (out of memory)");
     }
     return hash;

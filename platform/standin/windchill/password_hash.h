@@ -7,9 +7,14 @@
 
 namespace standin {
 
+// What a hash costs to make and to check: the normal cost for real accounts,
+// or the least the library allows, for test fixtures that make many. Either
+// hash keeps its cost in it, so both verify the same way.
+enum class HashCost { Normal, Least };
+
 // A self-describing salted hash (Argon2id, with its salt and cost) of the
 // password's bytes; throws std::runtime_error when the library fails.
-std::string HashPassword(std::string_view password);
+std::string HashPassword(std::string_view password, HashCost cost = HashCost::Normal);
 
 // True when `password` is the one `hash` was made from.
 bool PasswordMatches(const std::string& hash, std::string_view password);

@@ -1,0 +1,43 @@
+// "layers": the model's layers, how they show and the items they hold.
+#include "ProLayer.h"
+#include "model_section_readers.h"
+
+namespace standin {
+namespace {
+
+constexpr KeyReader<LayerItemData> kLayerItemKeys[] = {
+    {"type", [](const JsonNode& v, LayerItemData& i) { i.type = v.Int(); }},
+    {"id", [](const JsonNode& v, LayerItemData& i) { i.id = v.Int(); }},
+    {"path",
+     [](const JsonNode& v, LayerItemData& i) {
+         i.path = ReadPath(v);
+         i.throughPath = true;
+     }},
+};
+
+// Null: the items cannot be read.
+void ReadLayerItems(const JsonNode& list, LayerData& layer)
+{
+    layer.itemsReadable = !list.IsNull();
+    for (size_t i = 0; layer.itemsReadable && i < list.Size(); ++i) {
+        LayerItemData item;
+        ReadKeys(list.At(i), kLayerItemKeys, item);
+        layer.items.push_back(std::move(item));
+    }
+}
+
+constexpr KeyReader<LayerData> kLayerKeys[] = {
+    {"id", [](const JsonNode& v, LayerData& l) { l.id = v.Int(); }},
+    {"name", [](const JsonNode& v, LayerData& l) { ReadItemName(v, l); }},
+    {"display", [](const JsonNode& v, LayerData& l) { l.display = v.Int(); }},
+    {"items", ReadLayerItems},
+};
+
+}  // namespace
+
+void ReadLayers(const JsonNode& list, ProMdlObject& model)
+{
+    model.layers = ReadItems(list, kLayerKeys, PRO_LAYER, "layer", IdCheck::AboveZeroAndUnique);
+}
+
+}  // namespace standin

@@ -1,0 +1,8 @@
+// Must not build: a translator source cannot reach the stand-in's session.
+#include "ProToolkit.h"
+#include "session.h"
+
+int SeamProbeStandinHeader()
+{
+    return standin::Session::Get().PlannedFailure("ProMdlDisplay");
+}
