@@ -1,28 +1,46 @@
 #include "item_lookup.h"
 
-#include "ProAnnotation.h"
-
+#include <cstddef>
 #include <type_traits>
+#include <unordered_map>
 
+#include "ProAnnotation.h"
 #include "ProLayer.h"
 
 namespace standin {
 namespace {
+
+// In a large assembly every component is looked up by id in a list as long
+// as the assembly, so each list gets an index from id to the position where
+// the id first stands, made on its first look-up. Lists may still change
+// during a run: a position counts only when the item there has the id asked
+// for; otherwise the list is scanned, and the index remade when that finds
+// the item.
+template <typename Item>
+Item* FindIndexed(std::vector<Item>& items, int id)
+{
+    static std::unordered_map<const void*, std::unordered_map<int, std::size_t>> indexes;
+    auto& positions = indexes[&items];
+    if (auto known = positions.find(id);
+        known != positions.end() && known->second < items.size() && items[known->second].id == id) {
+        return &items[known->second];
+    }
+    Item* found = FindById(items, id);
+    if (found != nullptr) {
+        positions.clear();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            positions.emplace(items[i].id, i);
+        }
+    }
+    return found;
+}
 
 // The item with that id in one of `owner`'s lists, or null.
 template <auto List>
 auto* FindIn(ProMdl owner, int id)
 {
     using Item = typename std::remove_reference_t<decltype(owner->*List)>::value_type;
-    if (owner == nullptr) {
-        return static_cast<Item*>(nullptr);
-    }
-    for (Item& item : owner->*List) {
-        if (item.id == id) {
-            return &item;
-        }
-    }
-    return static_cast<Item*>(nullptr);
+    return owner == nullptr ? static_cast<Item*>(nullptr) : FindIndexed(owner->*List, id);
 }
 
 // A row's look-up: the item of `owner` with that type and id, or null.

@@ -81,6 +81,7 @@ void Session::Reset()
     settings_ = SessionSettings();
     callCounts_.clear();
     models_.clear();
+    modelsByAskedPath_.clear();
     configOptions.clear();
     windchill.Clear();
     started = false;
@@ -116,6 +117,12 @@ void Session::Journal(const std::string& line) const
 ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
 {
     std::error_code ignored;
+    std::string asked = std::filesystem::absolute(file, ignored).lexically_normal().string();
+    if (auto known = modelsByAskedPath_.find(asked); known != modelsByAskedPath_.end()) {
+        known->second->erased = false;
+        status = PRO_TK_NO_ERROR;
+        return known->second;
+    }
     std::filesystem::path key = std::filesystem::weakly_canonical(file, ignored);
     if (key.empty()) {
         key = file;
@@ -123,6 +130,7 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
     auto found = models_.find(key);
     if (found != models_.end()) {
         found->second->erased = false;
+        modelsByAskedPath_.emplace(asked, found->second.get());
         status = PRO_TK_NO_ERROR;
         return found->second.get();
     }
@@ -136,6 +144,7 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
         model->self.name = model->name;
         ProMdl handle = model.get();
         models_.emplace(key, std::move(model));
+        modelsByAskedPath_.emplace(asked, handle);
         status = PRO_TK_NO_ERROR;
         return handle;
     } catch (const ModelFileError& e) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,9 @@ private:
     std::string journalPath_;
     std::map<std::string, int> callCounts_;
     std::map<std::filesystem::path, std::unique_ptr<ProMdlObject>> models_;
+    // Loaded models by the absolute path they were asked for with, so that
+    // asking again needs no file-system call.
+    std::unordered_map<std::string, ProMdlObject*> modelsByAskedPath_;
 };
 
 }  // namespace standin
