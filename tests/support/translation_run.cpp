@@ -105,6 +105,14 @@ TranslationResult TranslationRun::Execute(const std::vector<std::string>& argvIn
         int in = open(input.c_str(), O_RDONLY);
         int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (closeStandardError_) {
+            int unread[2];
+            if (pipe(unread) != 0) {
+                _exit(126);
+            }
+            close(unread[0]);
+            err = unread[1];
+        }
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);

@@ -34,6 +34,11 @@ public:
     // Text given to the translator on standard input.
     void StandardInput(const std::string& text) { stdin_ = text; }
 
+    // Standard error becomes a pipe whose reading end is closed, as when the
+    // reader has gone away: every write to it fails. What was written there
+    // is then lost, the caller's last line with the documented code too.
+    void CloseStandardError() { closeStandardError_ = true; }
+
     // The name the caller serves its pipe under, so that a test can give
     // "-logpipe NAME" itself, earlier than the caller's own at the end.
     void PipeName(const std::string& name) { pipeName_ = name; }
@@ -56,6 +61,7 @@ private:
     std::map<std::string, std::string> env_;
     std::string stdin_;
     std::string pipeName_;
+    bool closeStandardError_ = false;
 };
 
 // Splits raw record bytes into their lines (the last line feed ends the last line).

@@ -124,6 +124,13 @@ constexpr BadFile kBadFiles[] = {
      "at /annotations/0/dimension/additionalReferences: additional references come in at most three kinds"},
     {"bad.prt", R"({"annotations": [{"type": 76, "id": 1, "symbol": {"variableTexts": [["ONLY_PROMPT"]]}}]})",
      "at /annotations/0/symbol/variableTexts/0: a variable text is a prompt and a value"},
+    // Numbers beyond what their fields hold.
+    {"huge.prt", R"({"appearance": [1e999, 0, 0]})", "number overflow parsing '1e999'"},
+    {"huge.prt", R"({"id": 18446744073709551615})", "at /id: integer out of range (-2147483648 to 2147483647)"},
+    {"huge.prt", R"({"id": 2147483648})", "at /id: integer out of range"},
+    {"huge.prt", R"({"features": [{"id": -2147483649}]})", "at /features/0/id: integer out of range"},
+    {"huge.asm", R"({"parameters": [{"name": "A", "type": 52, "value": 99999999999}]})",
+     "at /parameters/0/value: integer out of range"},
 };
 
 class StandinBadModelFiles : public StandinTest {};

@@ -85,12 +85,12 @@ ProError ProArraySizeGet(ProArray array, int* size)
 
 ProError ProArrayFree(ProArray* array)
 {
-    STANDIN_CALL("ProArrayFree");
+    int planned = standin::Session::Get().PlannedFailure("ProArrayFree");
     if (array == nullptr || !standin::FreeArray(*array)) {
-        return PRO_TK_BAD_INPUTS;
+        return standin::PlannedOr(planned, PRO_TK_BAD_INPUTS);
     }
     *array = nullptr;
-    return PRO_TK_NO_ERROR;
+    return standin::PlannedOr(planned, PRO_TK_NO_ERROR);
 }
 
 ProError ExpandableArrayAllocate(int count, int elementSize, int growth, ProArray* array)

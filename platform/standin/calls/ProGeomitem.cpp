@@ -44,13 +44,13 @@ ProError ProGeomitemIsInactive(const ProGeomitem* item, ProBoolean* inactive)
 
 ProError ProGeomitemdataFree(ProGeomitemdata** data)
 {
-    STANDIN_CALL("ProGeomitemdataFree");
+    int planned = standin::Session::Get().PlannedFailure("ProGeomitemdataFree");
     if (data == nullptr || *data == nullptr) {
-        return PRO_TK_BAD_INPUTS;
+        return standin::PlannedOr(planned, PRO_TK_BAD_INPUTS);
     }
     delete standin::BlockOf(*data);
     *data = nullptr;
-    return PRO_TK_NO_ERROR;
+    return standin::PlannedOr(planned, PRO_TK_NO_ERROR);
 }
 
 ProError LinedataEndsCopy(const ProLinedata* line, ProPoint3d end1, ProPoint3d end2)

@@ -48,11 +48,11 @@ ProError ProTessellationFacetsGet(ProTessellation tessellation, ProTriangle** fa
 
 ProError ProTessellationFree(ProTessellation* tessellation)
 {
-    STANDIN_CALL("ProTessellationFree");
+    int planned = standin::Session::Get().PlannedFailure("ProTessellationFree");
     if (tessellation == nullptr || *tessellation == nullptr) {
-        return PRO_TK_BAD_INPUTS;
+        return standin::PlannedOr(planned, PRO_TK_BAD_INPUTS);
     }
     delete *tessellation;
     *tessellation = nullptr;
-    return PRO_TK_NO_ERROR;
+    return standin::PlannedOr(planned, PRO_TK_NO_ERROR);
 }

@@ -1,13 +1,13 @@
 // Windchill servers. A server is a folder named by a file URL: its accounts
 // in "server.json" (user names and salted password hashes) and one folder of
 // model files per workspace under "workspaces" (docs/windchill-standin.md).
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ProString.h"
 #include "ProWindchill.h"
+#include "error_report.h"
 #include "json_reader.h"
 #include "model_file.h"
 #include "password_hash.h"
@@ -129,7 +129,7 @@ int Register(const std::string& alias, const std::string& url, const std::string
     try {
         standin::ReadFileKeys((folder / "server.json").string(), kServerKeys, server);
     } catch (const standin::ModelFileError& e) {
-        std::fprintf(stderr, "standin: server file %s: %s\n", (folder / "server.json").c_str(), e.what());
+        standin::ReportFileError("server file", folder / "server.json", e.what());
         return PRO_TK_GENERAL_ERROR;
     }
     if (!LoginAccepted(server, session.windchill)) {

@@ -19,11 +19,12 @@ nlohmann::json ParseJsonFile(const std::string& file)
     text << in.rdbuf();
     try {
         return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's message names the line and column of the fault.
+    } catch (const nlohmann::json::exception& e) {
+        // The library's message, without its "[json.exception...]" tag, names
+        // the line and column of a syntax error, or the number that overflows.
         std::string message = e.what();
-        auto start = message.find("parse error");
-        throw ModelFileError(start == std::string::npos ? message : message.substr(start));
+        auto tagEnd = message.find("] ");
+        throw ModelFileError(tagEnd == std::string::npos ? message : message.substr(tagEnd + 2));
     }
 }
 
@@ -62,11 +63,14 @@ int JsonNode::Int() const
     if (!value_.is_number_integer()) {
         Fail("expected an integer");
     }
-    auto v = value_.get<long long>();
-    if (v < INT32_MIN || v > INT32_MAX) {
-        Fail("integer out of range");
+    // Large positive numbers are kept unsigned; read as signed they would wrap.
+    bool inRange = value_.is_number_unsigned() ? value_.get<unsigned long long>() <= INT32_MAX
+                                               : value_.get<long long>() >= INT32_MIN &&
+                                                     value_.get<long long>() <= INT32_MAX;
+    if (!inRange) {
+        Fail("integer out of range (-2147483648 to 2147483647)");
     }
-    return static_cast<int>(v);
+    return value_.get<int>();
 }
 
 double JsonNode::Double() const

@@ -13,6 +13,11 @@ struct ModelFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The file is not there at all, which the session reports with its own status.
+struct ModelFileMissing : ModelFileError {
+    using ModelFileError::ModelFileError;
+};
+
 // A value in a file with its JSON pointer, so that errors can say where.
 class JsonNode {
 public:
@@ -73,7 +78,8 @@ void ReadKeys(const JsonNode& object, const KeyReader<Target> (&readers)[N], Tar
 std::u16string WideString(const JsonNode& value);
 
 // Parses a whole file and hands its top level to `read`; a syntax error
-// names its line and column.
+// names its line and column, and every other error of the JSON library
+// becomes a ModelFileError too.
 void ReadJsonFile(const std::string& file, const std::function<void(const JsonNode& root)>& read);
 
 // Reads a whole file whose top level is an object of known keys.

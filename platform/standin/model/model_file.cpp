@@ -26,6 +26,35 @@ int ModelTypeFromFileName(const std::filesystem::path& file)
 
 std::u16string ModelNameFromFileName(const std::filesystem::path& file) { return Utf8ToUtf16(file.stem().string()); }
 
+void ExpectRegularFile(const std::filesystem::path& file)
+{
+    // A folder or a FIFO must be refused before it is opened: reading a FIFO
+    // would wait for a writer that never comes.
+    constexpr struct {
+        std::filesystem::file_type type;
+        const char* what;
+    } kNotModelFiles[] = {
+        {std::filesystem::file_type::directory, "a folder, not a model file"},
+        {std::filesystem::file_type::fifo, "a FIFO, not a model file"},
+        {std::filesystem::file_type::socket, "a socket, not a model file"},
+        {std::filesystem::file_type::block, "a device, not a model file"},
+        {std::filesystem::file_type::character, "a device, not a model file"},
+    };
+    std::error_code error;
+    std::filesystem::file_type type = std::filesystem::status(file, error).type();
+    if (type == std::filesystem::file_type::not_found) {
+        throw ModelFileMissing("no such file");
+    }
+    if (error) {
+        throw ModelFileError("cannot be read: " + error.message());
+    }
+    for (const auto& notModel : kNotModelFiles) {
+        if (notModel.type == type) {
+            throw ModelFileError(notModel.what);
+        }
+    }
+}
+
 std::unique_ptr<ProMdlObject> ReadModelFile(const std::filesystem::path& file)
 {
     auto model = std::make_unique<ProMdlObject>();
@@ -35,9 +64,7 @@ std::unique_ptr<ProMdlObject> ReadModelFile(const std::filesystem::path& file)
     if (model->type == 0) {
         throw ModelFileError("the file name must end in .prt, .asm or .drw");
     }
-    if (!std::filesystem::is_regular_file(file)) {
-        throw ModelFileError("no such file");
-    }
+    ExpectRegularFile(file);
     ReadJsonFile(file.string(), [&](const JsonNode& root) { ReadModelSections(root, *model); });
     return model;
 }

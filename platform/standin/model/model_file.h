@@ -19,6 +19,10 @@ int ModelTypeFromFileName(const std::filesystem::path& file);
 // A model's name: its file name without the ending.
 std::u16string ModelNameFromFileName(const std::filesystem::path& file);
 
+// Throws ModelFileMissing when `file` is not there and ModelFileError when
+// it is something other than a regular file or cannot be read.
+void ExpectRegularFile(const std::filesystem::path& file);
+
 // Throws ModelFileError with the reason when the file is missing or malformed.
 std::unique_ptr<ProMdlObject> ReadModelFile(const std::filesystem::path& file);
 

@@ -1,8 +1,11 @@
 #include "session.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+
+#include "error_report.h"
 
 #include "json_reader.h"
 #include "model_file.h"
@@ -59,7 +62,14 @@ Session& Session::Get()
     return session;
 }
 
-Session::Session() { Reset(); }
+Session::Session()
+{
+    // On the platform this stands in for, a write to a pipe whose reader has
+    // gone fails; it never ends the process. Standard error is such a pipe
+    // when the caller reads it.
+    std::signal(SIGPIPE, SIG_IGN);
+    Reset();
+}
 
 void Session::ReadSettings()
 {
@@ -71,7 +81,7 @@ void Session::ReadSettings()
         settings_ = ReadSettingsFile(file);
     } catch (const ModelFileError& e) {
         // A broken settings file is a broken test: say so and stop at once.
-        std::fprintf(stderr, "standin: session settings %s: %s\n", file, e.what());
+        ReportFileError("session settings", file, e.what());
         std::_Exit(70);
     }
 }
@@ -81,6 +91,7 @@ void Session::Reset()
     settings_ = SessionSettings();
     callCounts_.clear();
     models_.clear();
+    readAhead_.Clear();
     modelsByAskedPath_.clear();
     configOptions.clear();
     windchill.Clear();
@@ -90,12 +101,17 @@ void Session::Reset()
     if (const char* journal = std::getenv("STANDIN_JOURNAL")) {
         journalPath_ = journal;
     }
+    const char* callList = std::getenv("STANDIN_CALLS");
+    callListPath_ = callList == nullptr ? "" : callList;
     ReadSettings();
 }
 
 int Session::PlannedFailure(const char* call)
 {
     int count = ++callCounts_[call];
+    if (!callListPath_.empty()) {
+        std::ofstream(callListPath_, std::ios::app | std::ios::binary) << call << '\n';
+    }
     for (const Fault& fault : settings_.faults) {
         if (fault.call == call && (fault.nth == 0 || fault.nth == count)) {
             Journal(std::string("fault ") + call + " " + std::to_string(fault.status));
@@ -123,10 +139,7 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
         status = PRO_TK_NO_ERROR;
         return known->second;
     }
-    std::filesystem::path key = std::filesystem::weakly_canonical(file, ignored);
-    if (key.empty()) {
-        key = file;
-    }
+    std::filesystem::path key = ModelFileKey(file);
     auto found = models_.find(key);
     if (found != models_.end()) {
         found->second->erased = false;
@@ -134,8 +147,9 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
         status = PRO_TK_NO_ERROR;
         return found->second.get();
     }
+    status = PRO_TK_GENERAL_ERROR;
     try {
-        auto model = ReadModelFile(file);
+        auto model = readAhead_.Take(file, key);
         if (model->id == 0) {
             model->id = static_cast<int>(models_.size()) + 1;
         }
@@ -147,12 +161,15 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
         modelsByAskedPath_.emplace(asked, handle);
         status = PRO_TK_NO_ERROR;
         return handle;
-    } catch (const ModelFileError& e) {
-        std::fprintf(stderr, "standin: model file %s: %s\n", file.string().c_str(), e.what());
-        bool missing = !std::filesystem::exists(file);
-        status = missing ? PRO_TK_E_NOT_FOUND : PRO_TK_GENERAL_ERROR;
-        return nullptr;
+    } catch (const ModelFileMissing& e) {
+        status = PRO_TK_E_NOT_FOUND;
+        ReportFileError("model file", file, e.what());
+    } catch (const std::exception& e) {
+        // ModelFileError, and whatever else: a failed load, never an
+        // exception through a toolkit call.
+        ReportFileError("model file", file, e.what());
     }
+    return nullptr;
 }
 
 ProMdl Session::FindModel(std::u16string_view name, int type) const

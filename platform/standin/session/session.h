@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model_data.h"
+#include "read_ahead.h"
 #include "windchill_state.h"
 
 namespace standin {
@@ -41,6 +42,7 @@ public:
     const SessionSettings& Settings() const { return settings_; }
 
     // Counts the call and returns the status a planned fault asks for, or 0.
+    // With STANDIN_CALLS naming a file, appends the call's name to it.
     int PlannedFailure(const char* call);
 
     // Appends one line to the journal file named by STANDIN_JOURNAL, if any.
@@ -65,12 +67,19 @@ private:
 
     SessionSettings settings_;
     std::string journalPath_;
+    std::string callListPath_;
     std::map<std::string, int> callCounts_;
     std::map<std::filesystem::path, std::unique_ptr<ProMdlObject>> models_;
     // Loaded models by the absolute path they were asked for with, so that
     // asking again needs no file-system call.
     std::unordered_map<std::string, ProMdlObject*> modelsByAskedPath_;
+    ReadAhead readAhead_;
 };
+
+// A call that releases memory releases it even when a planned fault makes it
+// fail, so that a failed release leaks nothing: it takes the planned status
+// first and returns it in place of its own.
+inline ProError PlannedOr(int planned, ProError status) { return planned != 0 ? planned : status; }
 
 }  // namespace standin
 
