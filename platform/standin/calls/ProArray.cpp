@@ -85,12 +85,7 @@ ProError ProArraySizeGet(ProArray array, int* size)
 
 ProError ProArrayFree(ProArray* array)
 {
-    int planned = standin::Session::Get().PlannedFailure("ProArrayFree");
-    if (array == nullptr || !standin::FreeArray(*array)) {
-        return standin::PlannedOr(planned, PRO_TK_BAD_INPUTS);
-    }
-    *array = nullptr;
-    return standin::PlannedOr(planned, PRO_TK_NO_ERROR);
+    return standin::ReleaseCall("ProArrayFree", array, standin::FreeArray);
 }
 
 ProError ExpandableArrayAllocate(int count, int elementSize, int growth, ProArray* array)

@@ -44,13 +44,10 @@ ProError ProGeomitemIsInactive(const ProGeomitem* item, ProBoolean* inactive)
 
 ProError ProGeomitemdataFree(ProGeomitemdata** data)
 {
-    int planned = standin::Session::Get().PlannedFailure("ProGeomitemdataFree");
-    if (data == nullptr || *data == nullptr) {
-        return standin::PlannedOr(planned, PRO_TK_BAD_INPUTS);
-    }
-    delete standin::BlockOf(*data);
-    *data = nullptr;
-    return standin::PlannedOr(planned, PRO_TK_NO_ERROR);
+    return standin::ReleaseCall("ProGeomitemdataFree", data, [](ProGeomitemdata* record) {
+        delete standin::BlockOf(record);
+        return true;
+    });
 }
 
 ProError LinedataEndsCopy(const ProLinedata* line, ProPoint3d end1, ProPoint3d end2)

@@ -139,13 +139,10 @@ ProError ProFeatureSectionCopy(const ProFeature* feature, int index, ProSection*
 
 ProError ProSectionFree(ProSection* section)
 {
-    STANDIN_CALL("ProSectionFree");
-    if (section == nullptr || *section == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    delete *section;
-    *section = nullptr;
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseCall("ProSectionFree", section, [](ProSection held) {
+        delete held;
+        return true;
+    });
 }
 
 ProError ProSectionLocationGet(ProSection section, ProMatrix location)

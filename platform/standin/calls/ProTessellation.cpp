@@ -48,11 +48,8 @@ ProError ProTessellationFacetsGet(ProTessellation tessellation, ProTriangle** fa
 
 ProError ProTessellationFree(ProTessellation* tessellation)
 {
-    int planned = standin::Session::Get().PlannedFailure("ProTessellationFree");
-    if (tessellation == nullptr || *tessellation == nullptr) {
-        return standin::PlannedOr(planned, PRO_TK_BAD_INPUTS);
-    }
-    delete *tessellation;
-    *tessellation = nullptr;
-    return standin::PlannedOr(planned, PRO_TK_NO_ERROR);
+    return standin::ReleaseCall("ProTessellationFree", tessellation, [](ProTessellation held) {
+        delete held;
+        return true;
+    });
 }

@@ -76,10 +76,21 @@ private:
     ReadAhead readAhead_;
 };
 
-// A call that releases memory releases it even when a planned fault makes it
-// fail, so that a failed release leaks nothing: it takes the planned status
-// first and returns it in place of its own.
-inline ProError PlannedOr(int planned, ProError status) { return planned != 0 ? planned : status; }
+// The body of a call that releases what a handle holds: releases it with
+// `release` (which says whether the handle was one to release) and nulls the
+// handle. A planned fault makes the call fail only after releasing, so that a
+// failed release leaks nothing.
+template <typename Handle, typename Release>
+ProError ReleaseCall(const char* call, Handle* handle, Release&& release)
+{
+    int planned = Session::Get().PlannedFailure(call);
+    ProError status = PRO_TK_BAD_INPUTS;
+    if (handle != nullptr && *handle != nullptr && release(*handle)) {
+        *handle = nullptr;
+        status = PRO_TK_NO_ERROR;
+    }
+    return planned != 0 ? planned : status;
+}
 
 }  // namespace standin
 
