@@ -9,7 +9,7 @@
 namespace standin {
 namespace {
 
-nlohmann::json ParseJsonFile(const std::string& file)
+std::string FileText(const std::string& file)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -17,15 +17,7 @@ nlohmann::json ParseJsonFile(const std::string& file)
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {
-        // The library's message, without its "[json.exception...]" tag, names
-        // the line and column of a syntax error, or the number that overflows.
-        std::string message = e.what();
-        auto tagEnd = message.find("] ");
-        throw ModelFileError(tagEnd == std::string::npos ? message : message.substr(tagEnd + 2));
-    }
+    return text.str();
 }
 
 }  // namespace
@@ -126,10 +118,24 @@ void JsonNode::Fail(const std::string& what) const
 
 std::u16string WideString(const JsonNode& value) { return Utf8ToUtf16(value.String()); }
 
+void ReadJsonText(std::string_view text, const std::function<void(const JsonNode& root)>& read)
+{
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        // The library's message, without its "[json.exception...]" tag, names
+        // the line and column of a syntax error, or the number that overflows.
+        std::string message = e.what();
+        auto tagEnd = message.find("] ");
+        throw ModelFileError(tagEnd == std::string::npos ? message : message.substr(tagEnd + 2));
+    }
+    read(JsonNode(document, ""));
+}
+
 void ReadJsonFile(const std::string& file, const std::function<void(const JsonNode& root)>& read)
 {
-    nlohmann::json document = ParseJsonFile(file);
-    read(JsonNode(document, ""));
+    ReadJsonText(FileText(file), read);
 }
 
 }  // namespace standin

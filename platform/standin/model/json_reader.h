@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace standin {
 
@@ -81,6 +82,9 @@ std::u16string WideString(const JsonNode& value);
 // names its line and column, and every other error of the JSON library
 // becomes a ModelFileError too.
 void ReadJsonFile(const std::string& file, const std::function<void(const JsonNode& root)>& read);
+
+// The same for a file's text already in memory.
+void ReadJsonText(std::string_view text, const std::function<void(const JsonNode& root)>& read);
 
 // Reads a whole file whose top level is an object of known keys.
 template <typename Target, size_t N>

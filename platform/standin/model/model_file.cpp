@@ -55,7 +55,10 @@ void ExpectRegularFile(const std::filesystem::path& file)
     }
 }
 
-std::unique_ptr<ProMdlObject> ReadModelFile(const std::filesystem::path& file)
+namespace {
+
+// A model named and typed after its file, with nothing read yet.
+std::unique_ptr<ProMdlObject> ModelNamedAfter(const std::filesystem::path& file)
 {
     auto model = std::make_unique<ProMdlObject>();
     model->file = file;
@@ -64,8 +67,23 @@ std::unique_ptr<ProMdlObject> ReadModelFile(const std::filesystem::path& file)
     if (model->type == 0) {
         throw ModelFileError("the file name must end in .prt, .asm or .drw");
     }
+    return model;
+}
+
+}  // namespace
+
+std::unique_ptr<ProMdlObject> ReadModelFile(const std::filesystem::path& file)
+{
+    auto model = ModelNamedAfter(file);
     ExpectRegularFile(file);
     ReadJsonFile(file.string(), [&](const JsonNode& root) { ReadModelSections(root, *model); });
+    return model;
+}
+
+std::unique_ptr<ProMdlObject> ReadModelText(std::string_view text, const std::filesystem::path& file)
+{
+    auto model = ModelNamedAfter(file);
+    ReadJsonText(text, [&](const JsonNode& root) { ReadModelSections(root, *model); });
     return model;
 }
 

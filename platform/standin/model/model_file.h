@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "model_data.h"
 
@@ -25,5 +26,8 @@ void ExpectRegularFile(const std::filesystem::path& file);
 
 // Throws ModelFileError with the reason when the file is missing or malformed.
 std::unique_ptr<ProMdlObject> ReadModelFile(const std::filesystem::path& file);
+
+// The same for the text of a file named `file`, already in memory.
+std::unique_ptr<ProMdlObject> ReadModelText(std::string_view text, const std::filesystem::path& file);
 
 }  // namespace standin
