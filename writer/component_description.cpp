@@ -16,14 +16,14 @@
 #include "layers.h"
 #include "log_channel.h"
 #include "model_getters.h"
-#include "notes.h"
 #include "parameters.h"
+#include "pmi_sections.h"
 #include "pending_sections.h"
 #include "product_structure.h"
-#include "set_datum_tags.h"
 #include "supplemental_geometry.h"
 #include "translation_options.h"
 #include "units.h"
+#include "variant_feature_items.h"
 #include "writer_state.h"
 
 namespace {
@@ -45,12 +45,7 @@ void DescribePmi(ProMdl model)
     }
     {
         LogScope scope("Traversing PMI");
-        WriteSetDatumTags(model);
-        WriteGtols(model);
-        WriteSurfaceFinishes(model);
-        WriteDimensions(model);
-        WriteNotes(model);
-        WriteSymbolInstances(model);
+        WritePmiSections(model);
     }
     LogScope scope("Traversing variant feature items");
     WriteVariantFeatureItems(model);

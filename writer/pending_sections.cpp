@@ -7,14 +7,6 @@ ProError WriteQuilts(ProMdl) { return PRO_TK_NO_ERROR; }
 
 ProError WriteGtols(ProMdl) { return PRO_TK_NO_ERROR; }
 
-ProError WriteSurfaceFinishes(ProMdl) { return PRO_TK_NO_ERROR; }
-
-ProError WriteDimensions(ProMdl) { return PRO_TK_NO_ERROR; }
-
-ProError WriteSymbolInstances(ProMdl) { return PRO_TK_NO_ERROR; }
-
-void WriteVariantFeatureItems(ProMdl) {}
-
 ProError WriteHarnessMeshes(ProMdl) { return PRO_TK_NO_ERROR; }
 
 int LayerStatusOfItem(const ProModelitem&, const ProModelitem&) { return 2; }

@@ -13,10 +13,6 @@
 bool WriteSimpReps(ProMdl part, bool isTopModel);
 ProError WriteQuilts(ProMdl model);
 ProError WriteGtols(ProMdl model);
-ProError WriteSurfaceFinishes(ProMdl model);
-ProError WriteDimensions(ProMdl model);
-ProError WriteSymbolInstances(ProMdl model);
-void WriteVariantFeatureItems(ProMdl model);
 ProError WriteHarnessMeshes(ProMdl model);
 
 // The layer status of an item in a layer state (0 on a displayed layer, 1
