@@ -5,8 +5,6 @@ bool WriteSimpReps(ProMdl, bool) { return false; }
 
 ProError WriteQuilts(ProMdl) { return PRO_TK_NO_ERROR; }
 
-ProError WriteGtols(ProMdl) { return PRO_TK_NO_ERROR; }
-
 ProError WriteHarnessMeshes(ProMdl) { return PRO_TK_NO_ERROR; }
 
 int LayerStatusOfItem(const ProModelitem&, const ProModelitem&) { return 2; }

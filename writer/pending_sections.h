@@ -12,7 +12,6 @@
 // "SimpReps" of a part; true when its mesh already took in the quilts.
 bool WriteSimpReps(ProMdl part, bool isTopModel);
 ProError WriteQuilts(ProMdl model);
-ProError WriteGtols(ProMdl model);
 ProError WriteHarnessMeshes(ProMdl model);
 
 // The layer status of an item in a layer state (0 on a displayed layer, 1

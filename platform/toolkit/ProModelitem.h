@@ -22,6 +22,8 @@ enum : int {
     PRO_SIMP_REP = 309,
     PRO_LAYER_STATE = 465,
     PRO_EXPLD_STATE = 500,
+    // Geometric tolerances.
+    PRO_GTOL = 32,
 };
 
 ProError ProModelitemNameGet(const ProModelitem* item, ProName name);

@@ -47,7 +47,7 @@ TEST_F(VariantFeatureItems, TheSectionsOfTheVariantModelInTheirOrder)
     const TiXmlElement* items = Written("VariantFeatureItems");
     ASSERT_NE(items, nullptr);
     EXPECT_THAT(ChildNames(items),
-                ElementsAre("SetDatumTags", "SurfaceFinishes", "Dimensions", "Notes", "SymbolInstances"));
+                ElementsAre("SetDatumTags", "Gtols", "SurfaceFinishes", "Dimensions", "Notes", "SymbolInstances"));
     EXPECT_THAT(Records(), ElementsAre("scope", "Traverse SetDatumTags", "endScope", "scope", "Traverse Notes", "scope",
                                        "Visit Note: V_NOTE", "endScope", "endScope", "scope",
                                        "Traverse SymbolInstances", "endScope"));

@@ -124,6 +124,25 @@ constexpr BadFile kBadFiles[] = {
      "at /annotations/0/dimension/additionalReferences: additional references come in at most three kinds"},
     {"bad.prt", R"({"annotations": [{"type": 76, "id": 1, "symbol": {"variableTexts": [["ONLY_PROMPT"]]}}]})",
      "at /annotations/0/symbol/variableTexts/0: a variable text is a prompt and a value"},
+
+    // Geometric tolerances.
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"kind": 2}}]})",
+     "at /annotations/0/gtol/kind: unknown key"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"datums": ["A", "B", "C", "D"]}}]})",
+     "at /annotations/0/gtol/datums: a tolerance names at most three datums"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"record": {"datumReferences": [null, null, null, null]}}}]})",
+     "at /annotations/0/gtol/record/datumReferences: a tolerance has at most three datum references"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"record": {"placement": {"leaders": [{"side": 1}]}}}}]})",
+     "at /annotations/0/gtol/record/placement/leaders/0/side: unknown key"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"rows": {"values": [1]}}}]})",
+     "at /annotations/0/gtol/rows/values/0: expected a string"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"rightTextEnvelope": [[0, 0, 0]]}}]})",
+     "at /annotations/0/gtol/rightTextEnvelope: an envelope is four points"},
+    {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"envelopes": [)"
+                R"(null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null,)"
+                R"( null, null, null, null, null]}}]})",
+     "at /annotations/0/gtol/envelopes: a tolerance has at most 20 lines of text"},
+
     // Numbers beyond what their fields hold.
     {"huge.prt", R"({"appearance": [1e999, 0, 0]})", "number overflow parsing '1e999'"},
     {"huge.prt", R"({"id": 18446744073709551615})", "at /id: integer out of range (-2147483648 to 2147483647)"},

@@ -1,8 +1,8 @@
 #include "pmi_sections.h"
 
 #include "dimensions.h"
+#include "gtols.h"
 #include "notes.h"
-#include "pending_sections.h"
 #include "set_datum_tags.h"
 #include "surface_finishes.h"
 #include "symbol_instances.h"

@@ -135,17 +135,14 @@ ProError ProAnnotationelemReferencesCollect(const ProAnnotationElem* element, in
 
 ProError ProAnnotationreferencearrayFree(ProAnnotationReference* references)
 {
-    STANDIN_CALL("ProAnnotationreferencearrayFree");
-    int count = standin::ArrayCount(references);
-    if (count < 0) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    for (int i = 0; i < count; ++i) {
-        delete references[i].reference;
-        delete references[i].collection;
-    }
-    standin::FreeArray(references);
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseCall("ProAnnotationreferencearrayFree", &references, [](ProAnnotationReference* array) {
+        int count = standin::ArrayCount(array);
+        for (int i = 0; i < count; ++i) {
+            delete array[i].reference;
+            delete array[i].collection;
+        }
+        return count >= 0 && standin::FreeArray(array);
+    });
 }
 
 ProError ProAnnotationTextstyleGet(const ProAnnotation* annotation, ProMdl, const void*, const void*,
@@ -175,13 +172,10 @@ ProError ProTextStyleHeightGet(ProTextStyle style, double* height)
 
 ProError ProTextStyleFree(ProTextStyle* style)
 {
-    STANDIN_CALL("ProTextStyleFree");
-    if (style == nullptr || *style == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    delete *style;
-    *style = nullptr;
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseCall("ProTextStyleFree", style, [](ProTextStyle record) {
+        delete record;
+        return true;
+    });
 }
 
 ProError ProSolidDefaulttextheightGet(ProMdl solid, double* height)
@@ -276,16 +270,13 @@ ProError ProAnnotationGraphicentitiesAdvanceCollect(const ProAnnotation* annotat
 
 ProError ProGraphicentityProarrayFree(ProGraphicentity* entities)
 {
-    STANDIN_CALL("ProGraphicentityProarrayFree");
-    int count = standin::ArrayCount(entities);
-    if (count < 0) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    for (int i = 0; i < count; ++i) {
-        delete entities[i];
-    }
-    standin::FreeArray(entities);
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseCall("ProGraphicentityProarrayFree", &entities, [](ProGraphicentity* array) {
+        int count = standin::ArrayCount(array);
+        for (int i = 0; i < count; ++i) {
+            delete array[i];
+        }
+        return count >= 0 && standin::FreeArray(array);
+    });
 }
 
 ProError ProGraphicentityTypeGet(ProGraphicentity entity, int* type)

@@ -169,13 +169,10 @@ ProError ProNoteAttachFreeSet(ProNoteAttach attachment, double, double, double)
 
 ProError ProNoteAttachRelease(ProNoteAttach* attachment)
 {
-    STANDIN_CALL("ProNoteAttachRelease");
-    if (attachment == nullptr || *attachment == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    delete *attachment;
-    *attachment = nullptr;
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseCall("ProNoteAttachRelease", attachment, [](ProNoteAttach record) {
+        delete record;
+        return true;
+    });
 }
 
 ProError ProNoteDisplay(const ProNote* note, int mode)

@@ -64,27 +64,21 @@ ProError ProSelectionAsmcomppathGet(ProSelection selection, ProAsmcomppath* path
 
 ProError ProSelectionFree(ProSelection* selection)
 {
-    STANDIN_CALL("ProSelectionFree");
-    if (selection == nullptr || *selection == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    delete *selection;
-    *selection = nullptr;
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseCall("ProSelectionFree", selection, [](ProSelection record) {
+        delete record;
+        return true;
+    });
 }
 
 ProError ProSelectionarrayFree(ProSelection* selections)
 {
-    STANDIN_CALL("ProSelectionarrayFree");
-    int count = standin::ArrayCount(selections);
-    if (count < 0) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    for (int i = 0; i < count; ++i) {
-        delete selections[i];
-    }
-    standin::FreeArray(selections);
-    return PRO_TK_NO_ERROR;
+    return standin::ReleaseCall("ProSelectionarrayFree", &selections, [](ProSelection* array) {
+        int count = standin::ArrayCount(array);
+        for (int i = 0; i < count; ++i) {
+            delete array[i];
+        }
+        return count >= 0 && standin::FreeArray(array);
+    });
 }
 
 ProError ProReferenceToSelection(ProReference reference, ProSelection* selection)

@@ -348,6 +348,92 @@ struct SymbolData {
     int planeId = 0;
 };
 
+// Geometric tolerances.
+
+// A leader of a tolerance; `readable` false makes ProGtolleaderGet fail.
+struct GtolLeaderData {
+    int type = 0;
+    bool readable = true;
+    SelectionData selection;
+};
+
+// A datum reference at one position; `readable` false makes
+// ProGtoldatumrefGet fail.
+struct GtolDatumRefData {
+    bool readable = true;
+    bool hasBasic = false;
+    SelectionData basic;
+    int basicCondition = 0;
+    bool hasCompound = false;
+    SelectionData compound;
+    int compoundCondition = 0;
+};
+
+// The tolerance's record under the older interface. A part without a `has`
+// flag set makes its getter fail with -4.
+struct GtolRecordData {
+    bool hasReference = false;
+    int referenceType = 0;
+    SelectionData reference;
+    bool hasPlacement = false;
+    int placementType = 0;
+    int dimensionId = 0;
+    int placementGtolId = 0;
+    std::vector<GtolLeaderData> leaders;
+    bool hasDatumRefs = true;
+    bool hasDatumRef[3] = {false, false, false};
+    GtolDatumRefData datumRefs[3];
+    int composite = 0;
+    double compositeValue = 0.0;
+    int overall = 0;
+    double overallValue = 0.0;
+    int perUnit = 0;
+    double valuePerUnit = 0.0;
+    double unitAreaOrLength = 0.0;
+    int materialCondition = 0;
+    int statisticTolerance = 0;
+    int diameter = 0;
+    int freeState = 0;
+    int tangentPlane = 0;
+    bool hasProjectedZone = false;
+    int projectedZone = 0;
+    int zoneHeightFlag = 0;
+    double zoneHeight = 0.0;
+    int profileBoundary = 0;
+    int profileOutside = 0;
+};
+
+// A text of a tolerance that may be absent (a null entry or output).
+struct OptionalText {
+    bool present = false;
+    std::u16string text;
+};
+
+struct GtolData {
+    int type = 0;
+    std::string topModelFile;  // empty: the tolerance's own model
+    bool hasRecord = true;     // false: ProGtolDataGet fails
+    GtolRecordData record;
+    bool hasAttach = true;  // false: ProGtolAttachGet fails
+    std::vector<GtolLeaderData> attachLeaders;
+    bool hasRows = false;  // false: ProGtolCompositeGet fails
+    std::vector<OptionalText> rowValues, rowPrimaries, rowSecondaries, rowTertiaries;
+    bool hasValue = false;  // false: ProGtolValueStringGet fails
+    std::u16string value;
+    bool hasDatums = false;  // false: ProGtolDatumReferencesGet fails
+    OptionalText datums[3];
+    int allAround = 0;
+    int allOver = 0;
+    int boundary = 0;
+    int unilateral = 0;
+    int outside = 0;
+    // One per line; a line without an envelope fails ProGtolLineEnvelopeGet.
+    std::vector<std::vector<Point3>> envelopes;
+    std::vector<Point3> rightTextEnvelope;  // empty: the call fails
+    bool hasReferences = true;              // false: ProGtolReferencesGet fails
+    std::vector<SelectionData> references;
+};
+
 struct AnnotationData : ItemData {
     bool inactive = false;
     bool shown = true;
@@ -362,6 +448,7 @@ struct AnnotationData : ItemData {
     bool hasSymbol = false;       // surface finishes and symbol instances; false: no symbol data
     SymbolData symbol;
     std::vector<SelectionData> surfaceFinishReferences;  // surface finishes only
+    GtolData gtol;  // geometric tolerances only
 };
 
 // An annotation that a combined state lists, with its status value.

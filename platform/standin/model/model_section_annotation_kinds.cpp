@@ -19,8 +19,7 @@ void ReadReferenceItem(const JsonNode& object, SetDatumTagData& tag)
     if (!tag.hasReference) {
         return;
     }
-    SelectionData item;
-    ReadSelection(object, item);
+    SelectionData item = ReadSelection(object);
     tag.referenceType = item.type;
     tag.referenceId = item.id;
 }
@@ -29,7 +28,7 @@ constexpr KeyReader<SetDatumTagData> kSetDatumTagKeys[] = {
     {"attachment",
      [](const JsonNode& v, SetDatumTagData& t) {
          t.hasAttachment = true;
-         ReadSelection(v, t.attachment);
+         t.attachment = ReadSelection(v);
      }},
     {"reference", ReadReferenceItem},
     {"planeType", ReadPlane<SetDatumTagData>},
@@ -81,7 +80,7 @@ void ReadAttachments(const JsonNode& list, DimensionData& dimension)
                 attachment[j].hasItem = false;
                 attachment[j].hasPath = false;
             } else {
-                ReadSelection(pair.At(j), attachment[j]);
+                attachment[j] = ReadSelection(pair.At(j));
             }
         }
         dimension.attachments.push_back(attachment);
@@ -159,7 +158,7 @@ void ReadVariableTexts(const JsonNode& list, SymbolData& symbol)
 
 constexpr KeyReader<SymbolLeaderData> kLeaderKeys[] = {
     {"attachType", [](const JsonNode& v, SymbolLeaderData& l) { l.attachType = v.Int(); }},
-    {"selection", [](const JsonNode& v, SymbolLeaderData& l) { ReadSelection(v, l.selection); }},
+    {"selection", [](const JsonNode& v, SymbolLeaderData& l) { l.selection = ReadSelection(v); }},
 };
 
 void ReadLeaders(const JsonNode& list, SymbolData& symbol)

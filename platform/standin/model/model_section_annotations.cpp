@@ -49,26 +49,6 @@ constexpr KeyReader<SelectionData> kSelectionKeys[] = {
     {"path", [](const JsonNode& v, SelectionData& s) { ReadSelectionPath(v, s); }},
 };
 
-}  // namespace
-
-std::vector<SelectionData> ReadSelections(const JsonNode& list)
-{
-    std::vector<SelectionData> selections;
-    for (size_t i = 0; i < list.Size(); ++i) {
-        SelectionData selection;
-        ReadKeys(list.At(i), kSelectionKeys, selection);
-        selections.push_back(selection);
-    }
-    return selections;
-}
-
-void ReadSelection(const JsonNode& value, SelectionData& selection)
-{
-    ReadKeys(value, kSelectionKeys, selection);
-}
-
-namespace {
-
 constexpr KeyReader<AnnotationReferenceData> kReferenceKeys[] = {
     {"kind", [](const JsonNode& v, AnnotationReferenceData& r) { r.kind = v.Int(); }},
     {"selection", [](const JsonNode& v, AnnotationReferenceData& r) { ReadKeys(v, kSelectionKeys, r.selection); }},
@@ -155,17 +135,6 @@ constexpr KeyReader<NotePlacementData> kPlacementKeys[] = {
     {"planeType", ReadPlaneType},
 };
 
-void ReadEnvelopes(const JsonNode& list, NoteData& note)
-{
-    for (size_t i = 0; i < list.Size(); ++i) {
-        JsonNode envelope = list.At(i);
-        if (!envelope.IsNull() && envelope.Size() != 4) {
-            envelope.Fail("an envelope is four points, or null");
-        }
-        note.envelopes.push_back(envelope.IsNull() ? std::vector<Point3>() : ReadPoints(envelope));
-    }
-}
-
 constexpr KeyReader<NoteData> kNoteKeys[] = {
     {"lines", [](const JsonNode& v, NoteData& n) { n.lines = ReadLines(v); }},
     {"symbolicLines", [](const JsonNode& v, NoteData& n) { n.symbolicLines = ReadLines(v); }},
@@ -174,7 +143,7 @@ constexpr KeyReader<NoteData> kNoteKeys[] = {
          n.placed = true;
          ReadKeys(v, kPlacementKeys, n.placement);
      }},
-    {"envelopes", ReadEnvelopes},
+    {"envelopes", [](const JsonNode& v, NoteData& n) { n.envelopes = ReadEnvelopes(v); }},
 };
 
 void ReadElement(const JsonNode& value, AnnotationData& annotation)
@@ -206,6 +175,7 @@ constexpr KeyReader<AnnotationData> kAnnotationKeys[] = {
     {"symbol", ReadSymbol},
     {"surfaceFinishReferences",
      [](const JsonNode& v, AnnotationData& a) { a.surfaceFinishReferences = ReadSelections(v); }},
+    {"gtol", [](const JsonNode& v, AnnotationData& a) { ReadGtol(v, a.gtol); }},
 };
 
 }  // namespace
@@ -219,6 +189,42 @@ std::vector<AnnotationReferenceData> ReadAnnotationReferences(const JsonNode& li
         references.push_back(reference);
     }
     return references;
+}
+
+SelectionData ReadSelection(const JsonNode& object)
+{
+    SelectionData selection;
+    ReadKeys(object, kSelectionKeys, selection);
+    return selection;
+}
+
+std::vector<SelectionData> ReadSelections(const JsonNode& list)
+{
+    std::vector<SelectionData> selections;
+    for (size_t i = 0; i < list.Size(); ++i) {
+        selections.push_back(ReadSelection(list.At(i)));
+    }
+    return selections;
+}
+
+std::vector<std::vector<Point3>> ReadEnvelopes(const JsonNode& list)
+{
+    std::vector<std::vector<Point3>> envelopes;
+    for (size_t i = 0; i < list.Size(); ++i) {
+        envelopes.push_back(ReadEnvelope(list.At(i)));
+    }
+    return envelopes;
+}
+
+std::vector<Point3> ReadEnvelope(const JsonNode& value)
+{
+    if (value.IsNull()) {
+        return {};
+    }
+    if (value.Size() != 4) {
+        value.Fail("an envelope is four points, or null");
+    }
+    return ReadPoints(value);
 }
 
 void ReadSelectionPath(const JsonNode& value, SelectionData& selection)

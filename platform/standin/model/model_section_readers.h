@@ -27,8 +27,6 @@ void ReadAnnotations(const JsonNode& list, ProMdlObject& model);
 void ReadDefaultTextHeight(const JsonNode& value, ProMdlObject& model);
 
 // Annotation pieces the annotation kinds share.
-void ReadSelection(const JsonNode& value, SelectionData& selection);
-std::vector<SelectionData> ReadSelections(const JsonNode& list);
 std::vector<AnnotationReferenceData> ReadAnnotationReferences(const JsonNode& list);
 
 // The data of set datum tags, dimensions and detail symbols, and the
@@ -40,6 +38,18 @@ void AddAnnotationKindPlanes(AnnotationData& annotation, ProMdlObject& model);
 
 // A selection's "path", or null for a path the session cannot tell.
 void ReadSelectionPath(const JsonNode& value, SelectionData& selection);
+
+// {"type": T, "id": I, "model": FILE, "path": PATH, "hasItem": B} and lists of them.
+SelectionData ReadSelection(const JsonNode& object);
+std::vector<SelectionData> ReadSelections(const JsonNode& list);
+
+// Four points, or null (empty) for an envelope the session cannot tell; and
+// a list of them, one per line of text.
+std::vector<Point3> ReadEnvelope(const JsonNode& value);
+std::vector<std::vector<Point3>> ReadEnvelopes(const JsonNode& list);
+
+// An annotation's "gtol": a geometric tolerance's data.
+void ReadGtol(const JsonNode& object, GtolData& gtol);
 
 // [{"name": N, "type": T, "value": V, "unit": U, "readable": B}, ...]
 std::vector<ParameterData> ReadParameters(const JsonNode& list);
