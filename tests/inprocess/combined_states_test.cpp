@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
+#include "annotation_lookups.h"
 #include "combined_states.h"
 #include "graphics_in_combined_state.h"
 #include "item_key.h"
@@ -288,6 +289,38 @@ TEST_F(CombinedStates, ACommunicationErrorEndsThePassInOrder)
     EXPECT_TRUE(HasRun(records, {"1", "Got Data for CombinedState", "4",
                                  "Comm error status= from ProCombstateDataGet -11", "endScope"}));
     EXPECT_EQ(records.back(), "endScope");
+}
+
+TEST_F(CombinedStates, AFeatureIsSetDatumTaggedThroughATagsReferenceOrItsElement)
+{
+    ProMdl model = Load("combined_states/datum_tags.prt");
+    ProCombstate tags = {PRO_COMBINED_STATE, 1, model};
+    ProCombstate notesOnly = {PRO_COMBINED_STATE, 2, model};
+    struct Case {
+        int feature;
+        const ProCombstate* state;
+        bool tagged;
+    } cases[] = {
+        {10, &tags, true},        // tag A makes a datum of the feature's surface
+        {20, &tags, true},        // tag B's element refers to the feature itself
+        {30, &tags, false},
+        {10, &notesOnly, false},
+    };
+    TiXmlElement visibleItems("VisibleItems");
+    currentParent = &visibleItems;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.feature);
+        EXPECT_EQ(IsFeatureSetDatumTagged({PRO_FEATURE, c.feature, model}, *c.state), c.tagged);
+    }
+    // The tags looked at leave their text height and path on the element
+    // that is current.
+    EXPECT_STREQ(visibleItems.Attribute("textHeightStatus"), "-4");
+    EXPECT_STREQ(visibleItems.Attribute("compPath"), "");
+    currentParent = &pmi;
+
+    UseSettings(R"({"faults": [{"call": "ProCombstateAnnotationsGet", "status": -1}]})");
+    model = Load("combined_states/datum_tags.prt");
+    EXPECT_FALSE(IsFeatureSetDatumTagged({PRO_FEATURE, 10, model}, {PRO_COMBINED_STATE, 1, model}));
 }
 
 }  // namespace

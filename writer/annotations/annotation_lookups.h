@@ -15,3 +15,9 @@ ProModelitem AnnotationWithSimpRepPartOwner(const ProCombstate& state, const Pro
 // The id of the feature the annotation's element belongs to; -1 when there
 // is none.
 int AnnotationFeatureId(const ProAnnotation& annotation);
+
+// Whether a set datum tag that the state lists refers to the feature or one
+// of its geometry items, directly or through its element's references. Leaves
+// the feature's items in collectedGeomitems and writes the text height and
+// "compPath" of each tag it looks at on currentParent.
+bool IsFeatureSetDatumTagged(const ProFeature& feature, const ProCombstate& state);

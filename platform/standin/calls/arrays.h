@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ProArray.h"
+#include "session.h"
 
 namespace standin {
 

@@ -91,6 +91,7 @@ void Session::Reset()
     settings_ = SessionSettings();
     callCounts_.clear();
     models_.clear();
+    loadOrder_.clear();
     readAhead_.Clear();
     modelsByAskedPath_.clear();
     configOptions.clear();
@@ -158,6 +159,7 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
         model->self.name = model->name;
         ProMdl handle = model.get();
         models_.emplace(key, std::move(model));
+        loadOrder_.push_back(handle);
         modelsByAskedPath_.emplace(asked, handle);
         status = PRO_TK_NO_ERROR;
         return handle;
@@ -174,9 +176,11 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
 
 ProMdl Session::FindModel(std::u16string_view name, int type) const
 {
-    for (const auto& [file, model] : models_) {
+    // A part retrieved in a representation has the part's name too; the
+    // name stands for the model loaded first.
+    for (ProMdl model : loadOrder_) {
         if (model->name == name && model->type == type && !model->erased) {
-            return model.get();
+            return model;
         }
     }
     return nullptr;

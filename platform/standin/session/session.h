@@ -70,6 +70,7 @@ private:
     std::string callListPath_;
     std::map<std::string, int> callCounts_;
     std::map<std::filesystem::path, std::unique_ptr<ProMdlObject>> models_;
+    std::vector<ProMdl> loadOrder_;  // FindModel finds the model loaded first
     // Loaded models by the absolute path they were asked for with, so that
     // asking again needs no file-system call.
     std::unordered_map<std::string, ProMdlObject*> modelsByAskedPath_;
