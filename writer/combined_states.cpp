@@ -15,12 +15,16 @@
 #include "annotation_graphics.h"
 #include "annotation_lookups.h"
 #include "attribute_format.h"
+#include "cross_sections.h"
 #include "element_scope.h"
+#include "explode_states.h"
 #include "item_key.h"
 #include "log_channel.h"
 #include "model_getters.h"
 #include "item_identity_attributes.h"
 #include "pending_sections.h"
+#include "simplified_rep_elements.h"
+#include "simprep_retrieval.h"
 #include "status_check.h"
 #include "text_helpers.h"
 #include "toolkit_array.h"
@@ -259,21 +263,12 @@ ProMdl GetCombinedStateSimprepModel(ProMdl model, const ProModelitem* references
         return model;
     }
     int simprepType = -1;
-    ProName simprepName = {};
-    ProMdlName ownerName = {};
-    int fileType = 0;
     // A representation that cannot be told fully is not retrieved.
-    if (ProSimprepTypeGet(simprep, &simprepType) != PRO_TK_NO_ERROR ||
-        ProModelitemNameGet(simprep, simprepName) != PRO_TK_NO_ERROR ||
-        ProMdlMdlnameGet(simprep->owner, ownerName) != PRO_TK_NO_ERROR ||
-        ProMdlFiletypeGet(simprep->owner, &fileType) != PRO_TK_NO_ERROR) {
+    if (ProSimprepTypeGet(simprep, &simprepType) != PRO_TK_NO_ERROR) {
         return model;
     }
-    simprepName[PRO_NAME_SIZE - 1] = 0;
-    ownerName[PRO_MDLNAME_SIZE - 1] = 0;
-    ProMdl retrieved = nullptr;
-    if (ProSimprepMdlnameRetrieve(ownerName, fileType, simprepType, simprepName, &retrieved) != PRO_TK_NO_ERROR ||
-        retrieved == nullptr || retrieved == model) {
+    ProMdl retrieved = RetrieveInSimprep(*simprep, simprepType);
+    if (retrieved == nullptr || retrieved == model) {
         return model;
     }
     simpRepPartOwners[state.id] = retrieved;

@@ -9,14 +9,6 @@ ProError WriteHarnessMeshes(ProMdl) { return PRO_TK_NO_ERROR; }
 
 int LayerStatusOfItem(const ProModelitem&, const ProModelitem&) { return 2; }
 
-void WriteXsec(const ProModelitem&, int) {}
-
-void WriteXsecZones(const ProModelitem&, int) {}
-
-void WriteSimplifiedRep(ProMdl, const ProSimprep&) {}
-
 void WriteLayerState(ProMdl, const ProModelitem&, const ProCombstate&) {}
-
-void WriteExplodeState(ProMdl, const ProExpldstate&) {}
 
 void WriteVisibleEntitiesWithQuilts(ProMdl) {}

@@ -5,8 +5,6 @@
 #pragma once
 
 #include "ProCombstate.h"
-#include "ProExpldstate.h"
-#include "ProSimprep.h"
 #include "ProTypes.h"
 
 // "SimpReps" of a part; true when its mesh already took in the quilts.
@@ -19,13 +17,7 @@ ProError WriteHarnessMeshes(ProMdl model);
 // layer states are written.
 int LayerStatusOfItem(const ProModelitem& item, const ProModelitem& layerState);
 
-// The elements of a combined state's references: cross sections,
-// simplified representations, layer states, explode states and visible
-// entities, each under currentParent.
-void WriteXsec(const ProModelitem& crossSection, int clipOption);
-void WriteXsecZones(const ProModelitem& zoneFeature, int clipOption);
-void WriteSimplifiedRep(ProMdl model, const ProSimprep& simprep);
+// The elements of a combined state's references: layer states, explode
+// states and visible entities, each under currentParent.
 void WriteLayerState(ProMdl model, const ProModelitem& layerState, const ProCombstate& combinedState);
-// Also activates the explode state and leaves the assembly exploded.
-void WriteExplodeState(ProMdl model, const ProExpldstate& explodeState);
 void WriteVisibleEntitiesWithQuilts(ProMdl model);

@@ -33,3 +33,5 @@ ProError ProAsmcompAsmitemInit(ProMdl assembly, int id, int type, const ProWchar
                                ProAsmitem* item);
 
 ProError ProAssemblyUnexplode(ProMdl assembly);
+// Moves the components as the active explode state says.
+ProError ProAssemblyExplode(ProMdl assembly);

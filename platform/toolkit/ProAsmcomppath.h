@@ -1,6 +1,7 @@
 // Paths from an assembly down to one of its components.
 #pragma once
 
+#include "ProGeometry.h"
 #include "ProTypes.h"
 
 // The deepest path a session can hold.
@@ -23,3 +24,8 @@ struct ProIdpath {
 // Fails without touching `path` when count is outside 0 to PRO_MAX_ASSEM_LEVEL.
 ProError ProAsmcomppathInit(ProMdl root, const int* componentIds, int count, ProAsmcomppath* path);
 ProError ProAsmcomppathMdlGet(const ProAsmcomppath* path, ProMdl* model);
+
+// Where the path's component sits in the path's root, as the session now
+// shows it (exploded or not); `bottomUp` PRO_B_TRUE gives the transformation
+// from the component's coordinates to the root's.
+ProError ProAsmcomppathTrfGet(const ProAsmcomppath* path, ProBoolean bottomUp, ProMatrix transformation);

@@ -53,3 +53,7 @@ ProError ProFeatureGeomitemVisit(const ProFeature* feature, int itemType, ProGeo
 // The copy-geometry features a shrinkwrap feature refers to, as a new array
 // that the caller frees with ProArrayFree.
 ProError ProFeatureShrinkwrapGetRefCopyGeoms(const ProFeature* feature, ProFeature** copyGeoms);
+
+// The planes of a zone feature and, in a parallel array, the operation of
+// each plane; both new arrays that the caller frees with ProArrayFree.
+ProError ProFeatureZoneGet(const ProFeature* zone, ProPlanedata** planes, int** operations);

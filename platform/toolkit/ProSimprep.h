@@ -25,3 +25,27 @@ ProError ProSimprepMdlnameRetrieve(const ProWchar* name, int fileType, int simpr
 
 ProError ProSimprepTypeGet(const ProSimprep* simprep, int* type);
 ProError ProSimprepIsDefault(const ProSimprep* simprep, ProBoolean* isDefault);
+
+// What a representation does with a component, and for a substitution the
+// representation that stands in for it.
+enum : int { PRO_SIMPREP_INCLUDE = 2, PRO_SIMPREP_SUBSTITUTE = 4 };
+
+struct ProSimprepitem {
+    ProIdpath path;         // the component, from the representation's model
+    int action;
+    ProSimprep substitute;  // for PRO_SIMPREP_SUBSTITUTE
+};
+
+// A representation's data: its name, its default action and its items (a
+// toolkit array). Release it with SimprepdataRelease.
+struct ProSimprepdata {
+    ProName name;
+    int defaultAction;
+    ProSimprepitem* items;
+};
+
+ProError ProSimprepdataGet(const ProSimprep* simprep, ProSimprepdata** data);
+ProError ProSimprepdataNameGet(const ProSimprepdata* data, ProName name);
+ProError ProSimprepdataDefltGet(const ProSimprepdata* data, int* action);
+// Releases the data and its item array on the client side.
+void SimprepdataRelease(ProSimprepdata* data);

@@ -23,6 +23,9 @@ ProError ProGeomitemToSurface(const ProGeomitem* item, ProSurface* surface);
 
 ProError ProSurfaceIdGet(ProSurface surface, int* id);
 
+// One of the surface types above.
+ProError ProSurfaceTypeGet(ProSurface surface, int* type);
+
 // `isDatumPlane` is set to PRO_B_TRUE for the plane of a datum plane feature
 // of `owner`.
 ProError ProSurfaceIsDatumPlane(ProMdl owner, ProSurface surface, ProBoolean* isDatumPlane);

@@ -106,6 +106,9 @@ TEST_F(CombinedStates, ReferencesByTypeWithViewsInMillimetres)
   <CombinedState name="VIEWS" id="1" )" + owner +
         R"( isExplode="false" isXsec="true" isSimpRep="true" isSuppGeomConstrainedByDetailTree="true" viewMatrix="1 0 0 0 0 1 0 0 0 0 1 0 0.1 0 0 1" windowMatrix="2 0 0 0 0 2 0 0 0 0 2 0 0 0 0 1" windowCenter="0.5 0.423 0">
     <CombstateRef refType="3" />
+    <SimpRep name="USER_REP" id="8" type="SIMP_REP" ownerName="references" ownerId="23" ownerType="ASSEMBLY" simpRepType="PRO_SIMPREP_USER_DEFINED">
+      <SolidFeatures />
+    </SimpRep>
     <CombstateAnnotations />
   </CombinedState>
   <CombinedState name="EXPLODED_WITH_STATE" id="2" )" + owner +
@@ -122,6 +125,9 @@ TEST_F(CombinedStates, ReferencesByTypeWithViewsInMillimetres)
   </CombinedState>
   <CombinedState name="ON_DEFAULT_REP" id="5" )" + owner +
         R"( isExplode="false" isXsec="false" isSimpRep="false" isSuppGeomConstrainedByDetailTree="false">
+    <SimpRep name="DEFAULT_REP" id="10" type="SIMP_REP" ownerName="references" ownerId="23" ownerType="ASSEMBLY" simpRepType="PRO_SIMPREP_USER_DEFINED">
+      <SolidFeatures />
+    </SimpRep>
     <CombstateAnnotations />
   </CombinedState>
 </CombinedStates>
@@ -132,10 +138,12 @@ TEST_F(CombinedStates, ReferencesByTypeWithViewsInMillimetres)
                                            "NOT_EXPLODED", "ON_DEFAULT_REP"));
     auto records = Records();
     EXPECT_TRUE(HasRun(records, {"scope", "Get CombinedStateVIEWS", "1", "Got View", "1", "Got XSec", "1",
-                                 "Got XSec", "1", "Got SimplifiedRep", "1", "Got View", "endScope"}));
-    EXPECT_TRUE(HasRun(records, {"scope", "Get CombinedStateEXPLODED_WITH_STATE", "1", "Got ExplodeState",
-                                 "endScope"}));
-    EXPECT_TRUE(HasRun(records, {"scope", "Get CombinedStateEXPLODED_ALONE", "endScope"}));
+                                 "Got XSec", "scope", "Describe features", "endScope", "1", "Got SimplifiedRep", "1",
+                                 "Got View", "endScope"}));
+    EXPECT_TRUE(HasRun(records, {"scope", "Get CombinedStateEXPLODED_WITH_STATE", "3",
+                                 "Ignored bogus explode on combinedState ", "1", "Got ExplodeState", "endScope"}));
+    EXPECT_TRUE(HasRun(records, {"scope", "Get CombinedStateEXPLODED_ALONE", "3",
+                                 "Ignored bogus explode on combinedState ", "endScope"}));
     EXPECT_TRUE(HasRun(records, {"scope", "Get CombinedStateNOT_EXPLODED", "endScope"}));
 }
 

@@ -70,6 +70,11 @@ TEST_P(ViewedBlockExample, ListsTheStatesAndTheNotesWithTheirGraphics)
     </CombstateAnnotations>
   </CombinedState>
   <CombinedState name="LIGHTWEIGHT" id="2" type="471" ownerName="viewed_block" ownerId="40" ownerType="PART" isExplode="false" isXsec="false" isSimpRep="true" isSuppGeomConstrainedByDetailTree="false">
+    <SimpRep name="LIGHTWEIGHT" id="5" type="SIMP_REP" ownerName="viewed_block" ownerId="40" ownerType="PART" simpRepType="PRO_SIMPREP_USER_DEFINED">
+      <SolidFeatures>
+        <Feature name="BLOCK" id="10" type="FEATURE" ownerName="viewed_block" ownerId="41" ownerType="PART" featureType="PROTRUSION" featureSubType="Extrude" publicVisible="true" featStatus="PRO_FEAT_ACTIVE" />
+      </SolidFeatures>
+    </SimpRep>
     <CombstateAnnotations>
       <Annotation name="BORE_NOTE" id="3" type="NOTE" ownerName="viewed_block" ownerId="40" ownerType="PART" statusFlag="0" isInactive="0" isShown="1" annotFeatId="20">
         <Graphics numEntities="2" numTexts="1" numLines="0" numOutlines="1" numTriangles="0">

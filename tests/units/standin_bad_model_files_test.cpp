@@ -150,6 +150,18 @@ constexpr BadFile kBadFiles[] = {
     {"huge.prt", R"({"features": [{"id": -2147483649}]})", "at /features/0/id: integer out of range"},
     {"huge.asm", R"({"parameters": [{"name": "A", "type": 52, "value": 99999999999}]})",
      "at /parameters/0/value: integer out of range"},
+
+    // Cross sections, simplified-representation data and explode states.
+    {"bad.prt", R"({"crossSections": [{"id": 1, "plane": 7}]})",
+     "at /crossSections/0/plane: the model has no surface with that id"},
+    {"bad.prt", R"({"crossSections": [{"id": 1}, {"id": 1}]})", "at /crossSections/1: two cross sections have"},
+    {"bad.prt", R"({"crossSections": [{"id": 1, "zonePlanes": [{"normal": [0, 0, 1]}]}]})",
+     "at /crossSections/0/zonePlanes/0/normal: unknown key"},
+    {"bad.asm", R"({"simplifiedReps": [{"id": 1, "data": {"items": [{"path": [1], "substitute": 2, "model": "a.prt"}]}}]})",
+     "at /simplifiedReps/0/data/items/0/model: unknown key"},
+    {"bad.asm", R"({"explodeStates": [{"id": 1, "components": [{"path": [1], "exploded": [[1, 0, 0]]}]}]})",
+     "at /explodeStates/0/components/0/exploded: a transformation is four rows"},
+    {"bad.asm", R"({"explodeStates": [{"id": 0}]})", "at /explodeStates/0: a explode state needs an \"id\" above 0"},
 };
 
 class StandinBadModelFiles : public StandinTest {};

@@ -122,3 +122,14 @@ ProError ProAssemblyUnexplode(ProMdl assembly)
     standin::Session::Get().Journal("ProAssemblyUnexplode " + standin::Utf16ToUtf8(assembly->name));
     return PRO_TK_NO_ERROR;
 }
+
+ProError ProAssemblyExplode(ProMdl assembly)
+{
+    STANDIN_CALL("ProAssemblyExplode");
+    if (assembly == nullptr || assembly->type != PRO_MDL_ASSEMBLY) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    assembly->exploded = true;
+    standin::Session::Get().Journal("ProAssemblyExplode " + standin::Utf16ToUtf8(assembly->name));
+    return PRO_TK_NO_ERROR;
+}

@@ -1,6 +1,9 @@
-// Component paths and the models they lead to.
+// Component paths, the models they lead to and where their components sit.
+#include <algorithm>
+
 #include "ProAsmcomppath.h"
 #include "component_models.h"
+#include "item_lookup.h"
 #include "session.h"
 
 ProError ProAsmcomppathInit(ProMdl root, const int* componentIds, int count, ProAsmcomppath* path)
@@ -26,5 +29,79 @@ ProError ProAsmcomppathMdlGet(const ProAsmcomppath* path, ProMdl* model)
         return PRO_TK_E_NOT_FOUND;
     }
     *model = found;
+    return PRO_TK_NO_ERROR;
+}
+
+namespace {
+
+// a · b.
+Matrix4 Matrix4Product(const Matrix4& a, const Matrix4& b)
+{
+    Matrix4 product = {};
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            for (int k = 0; k < 4; ++k) {
+                product[row][column] += a[row][k] * b[k][column];
+            }
+        }
+    }
+    return product;
+}
+
+// Where the active explode state puts the path's component, when the
+// assembly is exploded and the state moves it.
+const Matrix4* ExplodedPlacement(const ProAsmcomppath& path)
+{
+    ProMdl root = path.owner;
+    if (!root->exploded) {
+        return nullptr;
+    }
+    const ExplodeStateData* state = standin::FindExplodeState(root, root->activeExplodeStateId);
+    if (state == nullptr) {
+        return nullptr;
+    }
+    for (const ExplodedComponentData& component : state->components) {
+        if (std::equal(component.componentIds.begin(), component.componentIds.end(), path.componentIds,
+                       path.componentIds + path.count)) {
+            return &component.exploded;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ProError ProAsmcomppathTrfGet(const ProAsmcomppath* path, ProBoolean bottomUp, ProMatrix transformation)
+{
+    STANDIN_CALL("ProAsmcomppathTrfGet");
+    // The stand-in gives only the component-to-root direction.
+    if (path == nullptr || transformation == nullptr || path->owner == nullptr || path->count < 0 ||
+        path->count > PRO_MAX_ASSEM_LEVEL || bottomUp != PRO_B_TRUE) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    Matrix4 total = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+    if (const Matrix4* exploded = ExplodedPlacement(*path)) {
+        total = *exploded;
+    } else {
+        // Row vectors: a point of the component goes through its own
+        // placement first, then through those of the assemblies above it.
+        ProMdl model = path->owner;
+        for (int level = 0; level < path->count; ++level) {
+            const FeatureData* component = standin::FindFeature(model, path->componentIds[level]);
+            if (component == nullptr || !component->hasPlacement) {
+                return PRO_TK_E_NOT_FOUND;
+            }
+            total = Matrix4Product(component->placement, total);
+            model = standin::ComponentModel(model, path->componentIds[level]);
+            if (model == nullptr && level + 1 < path->count) {
+                return PRO_TK_E_NOT_FOUND;
+            }
+        }
+    }
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            transformation[row][column] = total[row][column];
+        }
+    }
     return PRO_TK_NO_ERROR;
 }

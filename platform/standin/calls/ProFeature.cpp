@@ -1,5 +1,7 @@
 // Features: their types, type names and subtypes, statuses and visibility,
 // their geometry items and the features a shrinkwrap copies.
+#include <algorithm>
+
 #include "ProArray.h"
 #include "ProFeature.h"
 #include "arrays.h"
@@ -89,5 +91,35 @@ ProError ProFeatureShrinkwrapGetRefCopyGeoms(const ProFeature* feature, ProFeatu
         features.push_back({PRO_FEATURE, id, feature->owner});
     }
     *copyGeoms = static_cast<ProFeature*>(standin::NewArray(features));
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProFeatureZoneGet(const ProFeature* zone, ProPlanedata** planes, int** operations)
+{
+    STANDIN_CALL("ProFeatureZoneGet");
+    if (zone == nullptr || zone->type != PRO_FEATURE || planes == nullptr || operations == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    // A zone's feature has the id of its cross section.
+    const CrossSectionData* section = standin::FindCrossSection(zone->owner, zone->id);
+    if (section != nullptr && !section->zoneReadable) {
+        return PRO_TK_GENERAL_ERROR;
+    }
+    if (section == nullptr || section->zonePlanes.empty()) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    std::vector<ProPlanedata> planeRecords;
+    std::vector<int> operationValues;
+    for (const ZonePlaneData& plane : section->zonePlanes) {
+        ProPlanedata record = {};
+        std::copy(plane.e1.begin(), plane.e1.end(), record.e1);
+        std::copy(plane.e2.begin(), plane.e2.end(), record.e2);
+        std::copy(plane.e3.begin(), plane.e3.end(), record.e3);
+        std::copy(plane.origin.begin(), plane.origin.end(), record.origin);
+        planeRecords.push_back(record);
+        operationValues.push_back(plane.operation);
+    }
+    *planes = static_cast<ProPlanedata*>(standin::NewArray(planeRecords));
+    *operations = static_cast<int*>(standin::NewArray(operationValues));
     return PRO_TK_NO_ERROR;
 }

@@ -1,8 +1,11 @@
-// Simplified representations: the visit, activation and retrieving a model
-// in a representation.
+// Simplified representations: the visit, activation, retrieving a model in
+// a representation, and the representation's data.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ProSimprep.h"
+#include "arrays.h"
 #include "component_models.h"
 #include "item_lookup.h"
 #include "session.h"
@@ -100,4 +103,63 @@ ProError ProSimprepIsDefault(const ProSimprep* simprep, ProBoolean* isDefault)
     }
     *isDefault = data->isDefault ? PRO_B_TRUE : PRO_B_FALSE;
     return PRO_TK_NO_ERROR;
+}
+
+ProError ProSimprepdataGet(const ProSimprep* simprep, ProSimprepdata** data)
+{
+    STANDIN_CALL("ProSimprepdataGet");
+    const SimprepData* source = simprep == nullptr ? nullptr : standin::FindSimprep(simprep->owner, simprep->id);
+    if (source == nullptr || data == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    if (!source->hasData) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    std::vector<ProSimprepitem> items;
+    for (const SimprepItemData& item : source->items) {
+        ProSimprepitem record = {};
+        record.path.count = static_cast<int>(item.componentIds.size());
+        std::copy(item.componentIds.begin(), item.componentIds.end(), record.path.componentIds);
+        record.action = item.action;
+        // The substitute belongs to the component's model; a path that leads
+        // nowhere leaves it without an owner.
+        ProMdl component = standin::PathModel(simprep->owner, item.componentIds.data(), record.path.count);
+        record.substitute = {ITEM_TYPE_SIMPREP, item.substituteId, component};
+        items.push_back(record);
+    }
+    auto* record = new ProSimprepdata{};
+    standin::CopyWide(source->name, record->name, PRO_NAME_SIZE);
+    record->defaultAction = source->defaultAction;
+    record->items = static_cast<ProSimprepitem*>(standin::NewArray(items));
+    *data = record;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProSimprepdataNameGet(const ProSimprepdata* data, ProName name)
+{
+    STANDIN_CALL("ProSimprepdataNameGet");
+    if (data == nullptr || name == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    std::copy(data->name, data->name + PRO_NAME_SIZE, name);
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProSimprepdataDefltGet(const ProSimprepdata* data, int* action)
+{
+    STANDIN_CALL("ProSimprepdataDefltGet");
+    if (data == nullptr || action == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *action = data->defaultAction;
+    return PRO_TK_NO_ERROR;
+}
+
+void SimprepdataRelease(ProSimprepdata* data)
+{
+    if (data == nullptr) {
+        return;
+    }
+    standin::FreeArray(data->items);
+    delete data;
 }

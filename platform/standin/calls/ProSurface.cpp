@@ -51,6 +51,16 @@ ProError ProSurfaceIdGet(ProSurface surface, int* id)
     return PRO_TK_NO_ERROR;
 }
 
+ProError ProSurfaceTypeGet(ProSurface surface, int* type)
+{
+    STANDIN_CALL("ProSurfaceTypeGet");
+    if (surface == nullptr || type == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *type = SurfaceOf(surface)->surfaceType;
+    return PRO_TK_NO_ERROR;
+}
+
 ProError ProSurfaceIsDatumPlane(ProMdl owner, ProSurface surface, ProBoolean* isDatumPlane)
 {
     STANDIN_CALL("ProSurfaceIsDatumPlane");

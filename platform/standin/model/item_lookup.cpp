@@ -92,6 +92,8 @@ constexpr ItemList kItemLists[] = {
     {ITEM_TYPE_SYMBOL_INSTANCE, AnnotationItem, false},
     {PRO_SET_DATUM_TAG, AnnotationItem, false},
     {PRO_ANNOTATION_ELEM, AnnotationElementItem, false},
+    {PRO_XSEC, ItemIn<&ProMdlObject::crossSections>, false},
+    {PRO_EXPLD_STATE, ItemIn<&ProMdlObject::explodeStates>, false},
 };
 
 const ItemList* ListOf(int type)
@@ -147,6 +149,10 @@ CombinedStateData* FindCombinedState(ProMdl owner, int id)
 {
     return FindIn<&ProMdlObject::combinedStates>(owner, id);
 }
+
+CrossSectionData* FindCrossSection(ProMdl owner, int id) { return FindIn<&ProMdlObject::crossSections>(owner, id); }
+
+ExplodeStateData* FindExplodeState(ProMdl owner, int id) { return FindIn<&ProMdlObject::explodeStates>(owner, id); }
 
 FeatureData* FeatureOf(const ProModelitem* item)
 {

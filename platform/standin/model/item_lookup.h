@@ -54,6 +54,10 @@ SimprepData* FindSimprep(ProMdl owner, int id);
 
 CombinedStateData* FindCombinedState(ProMdl owner, int id);
 
+CrossSectionData* FindCrossSection(ProMdl owner, int id);
+
+ExplodeStateData* FindExplodeState(ProMdl owner, int id);
+
 // The combined state a model item names, or null when it names none.
 CombinedStateData* CombinedStateOf(const ProModelitem* item);
 

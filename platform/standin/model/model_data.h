@@ -105,10 +105,23 @@ struct FeatureData : ItemData {
 };
 
 
+// One item of a representation's data: the component (ids from the
+// representation's model), what the representation does with it and, for a
+// substitution, the id of the representation of the component's model that
+// stands in for it.
+struct SimprepItemData {
+    std::vector<int> componentIds;
+    int action = 0;
+    int substituteId = 0;
+};
+
 struct SimprepData : ItemData {
     int repType = 1;
     std::string modelFile;  // what retrieving the model in this representation gives; empty: the model itself
     bool isDefault = false;
+    bool hasData = false;  // false: ProSimprepdataGet fails
+    int defaultAction = 0;
+    std::vector<SimprepItemData> items;
 };
 
 struct UnitSystemData {
@@ -479,6 +492,39 @@ struct CombinedStateData : ItemData {
     std::vector<StateAnnotationData> annotations;
 };
 
+// Cross sections: a planar one lies on the plane surface `planeSurfaceId`
+// (0: the section is not planar); a zone has its own planes, each with an
+// operation.
+struct ZonePlaneData {
+    Point3 origin = {0, 0, 0};
+    Point3 e1 = {1, 0, 0};
+    Point3 e2 = {0, 1, 0};
+    Point3 e3 = {0, 0, 1};
+    int operation = 0;
+};
+
+struct CrossSectionData : ItemData {
+    int planeSurfaceId = 0;
+    std::string planeWhere;  // its place in the model file
+    bool hasFlip = true;  // false: ProXsecFlipGet fails
+    int flip = 1;
+    bool zoneReadable = true;  // false: ProFeatureZoneGet fails
+    std::vector<ZonePlaneData> zonePlanes;
+};
+
+// Explode states: the components each moves, by path from this assembly,
+// and where each then sits.
+struct ExplodedComponentData {
+    std::vector<int> componentIds;
+    Matrix4 exploded = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+};
+
+struct ExplodeStateData : ItemData {
+    bool activatable = true;       // false: ProExpldstateActivate fails
+    bool componentsReadable = true;  // false: ProExpldstateExplodedcomponentsGet fails
+    std::vector<ExplodedComponentData> components;
+};
+
 struct ProMdlObject {
     std::filesystem::path file;
     std::u16string name;  // the file name without its ending
@@ -519,6 +565,12 @@ struct ProMdlObject {
     std::vector<EdgeData> edges;
     std::vector<QuiltData> quilts;
     std::vector<LayerData> layers;  // in the model's order
+
+    // Cross sections.
+    std::vector<CrossSectionData> crossSections;
+
+    // Explode states.
+    std::vector<ExplodeStateData> explodeStates;
 
     // What the session changes, never saved.
     int activeCombinedStateId = -1;

@@ -92,6 +92,12 @@ Point3 ReadPoint3(const JsonNode& list);
 Point2 ReadPoint2(const JsonNode& list);
 std::vector<Point3> ReadPoints3(const JsonNode& list);
 
+// Cross sections; their planes must be surfaces of the model.
+void ReadCrossSections(const JsonNode& list, ProMdlObject& model);
+void CheckCrossSectionPlanes(const ProMdlObject& model);
+
+void ReadExplodeStates(const JsonNode& list, ProMdlObject& model);
+
 enum class IdCheck { AboveZero, AboveZeroAndUnique };
 
 // A list of model items of one kind, each read with `keys` and given

@@ -57,12 +57,40 @@ constexpr KeyReader<CombinedStateData> kCombinedStateKeys[] = {
     {"annotations", ReadStateAnnotations},
 };
 
+constexpr KeyReader<SimprepItemData> kSimprepItemKeys[] = {
+    {"path", [](const JsonNode& v, SimprepItemData& i) { i.componentIds = ReadComponentIds(v); }},
+    {"action", [](const JsonNode& v, SimprepItemData& i) { i.action = v.Int(); }},
+    {"substitute", [](const JsonNode& v, SimprepItemData& i) { i.substituteId = v.Int(); }},
+};
+
+void ReadSimprepItems(const JsonNode& list, SimprepData& simprep)
+{
+    for (size_t i = 0; i < list.Size(); ++i) {
+        SimprepItemData item;
+        ReadKeys(list.At(i), kSimprepItemKeys, item);
+        simprep.items.push_back(item);
+    }
+}
+
+constexpr KeyReader<SimprepData> kSimprepDataKeys[] = {
+    {"defaultAction", [](const JsonNode& v, SimprepData& s) { s.defaultAction = v.Int(); }},
+    {"items", ReadSimprepItems},
+};
+
+// The representation's data: what it does with each component.
+void ReadSimprepData(const JsonNode& object, SimprepData& simprep)
+{
+    simprep.hasData = true;
+    ReadKeys(object, kSimprepDataKeys, simprep);
+}
+
 constexpr KeyReader<SimprepData> kSimprepKeys[] = {
     {"id", [](const JsonNode& v, SimprepData& s) { s.id = v.Int(); }},
     {"name", [](const JsonNode& v, SimprepData& s) { ReadItemName(v, s); }},
     {"type", [](const JsonNode& v, SimprepData& s) { s.repType = v.Int(); }},
     {"model", [](const JsonNode& v, SimprepData& s) { s.modelFile = v.String(); }},
     {"isDefault", [](const JsonNode& v, SimprepData& s) { s.isDefault = v.Bool(); }},
+    {"data", ReadSimprepData},
 };
 
 }  // namespace

@@ -30,6 +30,8 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"edges", ReadEdges},
     {"quilts", ReadQuilts},
     {"layers", ReadLayers},
+    {"crossSections", ReadCrossSections},
+    {"explodeStates", ReadExplodeStates},
     {"annotations", ReadAnnotations},
     {"defaultTextHeight", ReadDefaultTextHeight},
 };
@@ -40,6 +42,7 @@ void ReadModelSections(const JsonNode& root, ProMdlObject& model)
 {
     ReadKeys(root, kSections, model);
     CheckGeomitemRefs(model);
+    CheckCrossSectionPlanes(model);
 }
 
 }  // namespace standin
