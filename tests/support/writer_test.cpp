@@ -93,6 +93,15 @@ std::vector<std::string> WriterTest::Journal() const
 
 const TiXmlElement* WriterTest::Written(const char* name) const { return pmi.FirstChildElement(name); }
 
+std::string WriterTest::WrittenText() const
+{
+    std::string text;
+    for (const TiXmlElement* e = pmi.FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
+        text += Indented(e);
+    }
+    return text;
+}
+
 std::string WriterTest::Indented(const TiXmlElement* element)
 {
     if (element == nullptr) {

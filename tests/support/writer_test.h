@@ -28,6 +28,9 @@ protected:
     // The child of PMI with that name (the first one), or null.
     const TiXmlElement* Written(const char* name) const;
 
+    // Every child of PMI, as indented lines, in order.
+    std::string WrittenText() const;
+
     // An element as indented lines, two blanks per level, as in the tests' texts.
     static std::string Indented(const TiXmlElement* element);
 
