@@ -13,20 +13,20 @@
 #include "element_scope.h"
 #include "feature_description.h"
 #include "harness_meshes.h"
-#include "gtols.h"
 #include "item_identity_attributes.h"
 #include "layers.h"
 #include "log_channel.h"
 #include "model_getters.h"
-#include "notes.h"
 #include "parameters.h"
 #include "part_meshes.h"
+#include "pmi_sections.h"
 #include "pending_sections.h"
 #include "product_structure.h"
 #include "quilts.h"
 #include "supplemental_geometry.h"
 #include "translation_options.h"
 #include "units.h"
+#include "variant_feature_items.h"
 #include "writer_state.h"
 
 namespace {
@@ -48,12 +48,7 @@ void DescribePmi(ProMdl model)
     }
     {
         LogScope scope("Traversing PMI");
-        WriteSetDatumTags(model);
-        WriteGtols(model);
-        WriteSurfaceFinishes(model);
-        WriteDimensions(model);
-        WriteNotes(model);
-        WriteSymbolInstances(model);
+        WritePmiSections(model);
     }
     LogScope scope("Traversing variant feature items");
     WriteVariantFeatureItems(model);

@@ -7,12 +7,6 @@
 #include "ProCombstate.h"
 #include "ProTypes.h"
 
-ProError WriteSetDatumTags(ProMdl model);
-ProError WriteSurfaceFinishes(ProMdl model);
-ProError WriteDimensions(ProMdl model);
-ProError WriteSymbolInstances(ProMdl model);
-void WriteVariantFeatureItems(ProMdl model);
-
 // The combined-state road of "SimpReps": one "SimpRep" per simplified
 // representation the top part's combined states refer to.
 void WriteCombinedStateSimpReps(ProMdl part);

@@ -78,3 +78,7 @@ ProError ProGraphicentityVerticesGet(ProGraphicentity entity, ProPoint3d first, 
 // ProArrayFree.
 ProError ProGraphicentityTextOutlineGet(ProGraphicentity entity, ProPoint3d*** polylines);
 ProError ProGraphicentityColorGet(ProGraphicentity entity, ProColor* color);
+
+// Whether the annotation is of an older kind that must be converted before
+// its newer data (such as a set datum tag's label) can be read.
+ProError ProAnnotationNeedsConversion(const ProAnnotation* annotation, ProBoolean* needsConversion);

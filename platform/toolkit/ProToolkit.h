@@ -35,5 +35,8 @@
 #include "ProEdge.h"
 #include "ProColor.h"
 #include "ProSection.h"
+#include "ProSetdatumtag.h"
+#include "ProDimension.h"
+#include "ProDtlsyminst.h"
 #include "ProQuilt.h"
 #include "ProHarness.h"

@@ -112,7 +112,9 @@ TEST_P(SectionsByLevel, OfEachModel)
         std::string name = names[m];
         auto inside = ScopeOf(records, "Traversing component: " + name);
         ASSERT_FALSE(inside.empty()) << name;
-        EXPECT_EQ(HasRun(inside, {"scope", "Traversing PMI", "scope", "Traverse Notes", "endScope", "endScope", "scope",
+        EXPECT_EQ(HasRun(inside, {"scope", "Traversing PMI", "scope", "Traverse SetDatumTags", "endScope", "scope",
+                                  "Traverse Notes", "endScope", "scope", "Traverse SymbolInstances", "endScope",
+                                  "endScope", "scope",
                                   "Traversing variant feature items", "endScope"}),
                   c.pmi[m])
             << name;

@@ -34,16 +34,6 @@ protected:
     ProModelitem Section(int id) const { return {PRO_XSEC, id, model}; }
     ProModelitem Zone(int id) const { return {PRO_FEATURE, id, model}; }
 
-    // Everything written under PMI, as indented lines.
-    std::string WrittenText() const
-    {
-        std::string text;
-        for (const TiXmlElement* e = pmi.FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
-            text += Indented(e);
-        }
-        return text;
-    }
-
     ProMdl model = nullptr;
 };
 

@@ -32,15 +32,6 @@ protected:
 
     void Write(int explodeStateId) { WriteExplodeState(pump, ProExpldstate{PRO_EXPLD_STATE, explodeStateId, pump}); }
 
-    std::string WrittenText() const
-    {
-        std::string text;
-        for (const TiXmlElement* e = pmi.FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
-            text += Indented(e);
-        }
-        return text;
-    }
-
     ProMdl pump = nullptr;
 };
 

@@ -26,15 +26,6 @@ protected:
 
     void Write(int simprepId) { WriteSimplifiedRep(train, ProSimprep{PRO_SIMP_REP, simprepId, train}); }
 
-    std::string WrittenText() const
-    {
-        std::string text;
-        for (const TiXmlElement* e = pmi.FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
-            text += Indented(e);
-        }
-        return text;
-    }
-
     ProMdl train = nullptr;
 };
 

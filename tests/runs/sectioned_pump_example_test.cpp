@@ -16,18 +16,6 @@ namespace {
 
 const std::string kPump = std::string(EXAMPLES_DIR) + "/sectioned_pump.asm";
 
-std::string Printed(const TiXmlElement* element)
-{
-    if (element == nullptr) {
-        return "(none)";
-    }
-    TiXmlPrinter printer;
-    printer.SetIndent("  ");
-    printer.SetLineBreak("\n");
-    element->Accept(&printer);
-    return printer.Str();
-}
-
 class SectionedPumpExample : public WholeRunTest {};
 
 TEST_F(SectionedPumpExample, EachStateShowsItsReferenceElements)

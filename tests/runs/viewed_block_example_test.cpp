@@ -27,18 +27,6 @@ const TiXmlElement* Named(const TiXmlElement* parent, const char* value, const s
     return nullptr;
 }
 
-std::string Printed(const TiXmlElement* element)
-{
-    if (element == nullptr) {
-        return "(none)";
-    }
-    TiXmlPrinter printer;
-    printer.SetIndent("  ");
-    printer.SetLineBreak("\n");
-    element->Accept(&printer);
-    return printer.Str();
-}
-
 class ViewedBlockExample : public WholeRunTest, public ::testing::WithParamInterface<const char*> {};
 class ViewedBlockExampleJournal : public WholeRunTest {};
 

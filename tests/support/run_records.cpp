@@ -151,3 +151,15 @@ TiXmlDocument WholeRunTest::Description(const std::string& name) const
     document.LoadFile((run.WorkFolder() / name).string());
     return document;
 }
+
+std::string Printed(const TiXmlElement* element)
+{
+    if (element == nullptr) {
+        return "(none)";
+    }
+    TiXmlPrinter printer;
+    printer.SetIndent("  ");
+    printer.SetLineBreak("\n");
+    element->Accept(&printer);
+    return printer.Str();
+}

@@ -70,6 +70,9 @@ bool EndsFinished(const std::string& records);
 // An attribute's value, or "(none)" when the element or the attribute is missing.
 std::string AttributeOf(const TiXmlElement* element, const char* name);
 
+// An element printed with two-blank indents and line feeds; "(none)" for null.
+std::string Printed(const TiXmlElement* element);
+
 // A test of whole runs, with a known PATH so that its record is known.
 class WholeRunTest : public ::testing::Test {
 protected:

@@ -93,6 +93,15 @@ std::vector<std::string> WriterTest::Journal() const
 
 const TiXmlElement* WriterTest::Written(const char* name) const { return pmi.FirstChildElement(name); }
 
+std::string WriterTest::WrittenText() const
+{
+    std::string text;
+    for (const TiXmlElement* e = pmi.FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
+        text += Indented(e);
+    }
+    return text;
+}
+
 std::string WriterTest::Indented(const TiXmlElement* element)
 {
     if (element == nullptr) {
@@ -127,4 +136,16 @@ std::string WriterTest::Outline(const TiXmlElement* element, const std::vector<c
 bool HasRun(const std::vector<std::string>& lines, const std::vector<std::string>& wanted)
 {
     return std::search(lines.begin(), lines.end(), wanted.begin(), wanted.end()) != lines.end();
+}
+
+const TiXmlElement* ItemNamed(const TiXmlElement* section, const char* item, const char* name)
+{
+    for (const TiXmlElement* element = section == nullptr ? nullptr : section->FirstChildElement(item);
+         element != nullptr; element = element->NextSiblingElement(item)) {
+        const char* elementName = element->Attribute("name");
+        if (elementName != nullptr && std::string(elementName) == name) {
+            return element;
+        }
+    }
+    return nullptr;
 }

@@ -28,6 +28,9 @@ protected:
     // The child of PMI with that name (the first one), or null.
     const TiXmlElement* Written(const char* name) const;
 
+    // Every child of PMI, as indented lines, in order.
+    std::string WrittenText() const;
+
     // An element as indented lines, two blanks per level, as in the tests' texts.
     static std::string Indented(const TiXmlElement* element);
 
@@ -54,3 +57,7 @@ protected:
 
 // Whether `lines` holds `wanted` as consecutive lines.
 bool HasRun(const std::vector<std::string>& lines, const std::vector<std::string>& wanted);
+
+// The element `item` named `name` among the children of the written section
+// `section`, or null.
+const TiXmlElement* ItemNamed(const TiXmlElement* section, const char* item, const char* name);

@@ -133,6 +133,15 @@ constexpr BadFile kBadFiles[] = {
      "at /annotations/0/note/envelopes/0: an envelope is four points"},
     {"bad.prt", R"({"annotations": [{"type": 68, "id": 1, "note": {"placement": {"leaders": [{"type": 5, "path": {}}]}}}]})",
      "a path needs a \"root\" model file"},
+    // Dimensions and detail symbols.
+    {"bad.prt", R"({"annotations": [{"type": 8, "id": 1, "dimension": {"decimals": -1}}]})",
+     "at /annotations/0/dimension/decimals: decimals are 0 or more"},
+    {"bad.prt", R"({"annotations": [{"type": 8, "id": 1, "dimension": {"attachments": [[{"type": 5, "id": 7}]]}}]})",
+     "at /annotations/0/dimension/attachments/0: an attachment is two selections"},
+    {"bad.prt", R"({"annotations": [{"type": 8, "id": 1, "dimension": {"additionalReferences": [[], [], [], []]}}]})",
+     "at /annotations/0/dimension/additionalReferences: additional references come in at most three kinds"},
+    {"bad.prt", R"({"annotations": [{"type": 76, "id": 1, "symbol": {"variableTexts": [["ONLY_PROMPT"]]}}]})",
+     "at /annotations/0/symbol/variableTexts/0: a variable text is a prompt and a value"},
 
     // Geometric tolerances.
     {"bad.prt", R"({"annotations": [{"type": 32, "id": 1, "gtol": {"kind": 2}}]})",

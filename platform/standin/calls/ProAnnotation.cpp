@@ -40,6 +40,36 @@ const AnnotationElementData* ElementData(const ProAnnotationElem* element)
 
 }  // namespace
 
+namespace standin {
+
+ProAnnotationReference* NewAnnotationReferenceArray(ProMdl base, const std::vector<AnnotationReferenceData>& references)
+{
+    std::vector<ProAnnotationReference> records;
+    for (const auto& reference : references) {
+        ProAnnotationReference record = {reference.kind, nullptr, nullptr};
+        if (reference.kind == PRO_ANNOT_REF_SRF_COLLECTION) {
+            record.collection = new ProCollectionObject{base, reference.surfaces};
+        } else {
+            record.reference = new ProReferenceObject{base, reference.selection};
+        }
+        records.push_back(record);
+    }
+    return static_cast<ProAnnotationReference*>(NewArray(records));
+}
+
+std::vector<ProModelitem> AnnotationsOfType(ProMdl model, int type)
+{
+    std::vector<ProModelitem> items;
+    for (const auto& annotation : model->annotations) {
+        if (annotation.type == type) {
+            items.push_back({type, annotation.id, model});
+        }
+    }
+    return items;
+}
+
+}  // namespace standin
+
 ProError ProAnnotationIsInactive(const ProAnnotation* annotation, ProBoolean* inactive)
 {
     STANDIN_CALL("ProAnnotationIsInactive");
@@ -99,17 +129,7 @@ ProError ProAnnotationelemReferencesCollect(const ProAnnotationElem* element, in
     if (!data->hasReferences) {
         return PRO_TK_E_NOT_FOUND;
     }
-    std::vector<ProAnnotationReference> records;
-    for (const auto& reference : data->references) {
-        ProAnnotationReference record = {reference.kind, nullptr, nullptr};
-        if (reference.kind == PRO_ANNOT_REF_SRF_COLLECTION) {
-            record.collection = new ProCollectionObject{element->owner, reference.surfaces};
-        } else {
-            record.reference = new ProReferenceObject{element->owner, reference.selection};
-        }
-        records.push_back(record);
-    }
-    *references = static_cast<ProAnnotationReference*>(standin::NewArray(records));
+    *references = standin::NewAnnotationReferenceArray(element->owner, data->references);
     return PRO_TK_NO_ERROR;
 }
 
@@ -331,5 +351,16 @@ ProError ProGraphicentityColorGet(ProGraphicentity entity, ProColor* color)
     color->method = entity->data.hasColor ? PRO_COLOR_METHOD_RGB : kColorByType;
     const Point3& rgb = entity->data.color;
     color->rgb = {rgb[0], rgb[1], rgb[2]};
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProAnnotationNeedsConversion(const ProAnnotation* annotation, ProBoolean* needsConversion)
+{
+    STANDIN_CALL("ProAnnotationNeedsConversion");
+    const AnnotationData* data = standin::AnnotationOf(annotation);
+    if (data == nullptr || needsConversion == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *needsConversion = data->setDatumTag.needsConversion ? PRO_B_TRUE : PRO_B_FALSE;
     return PRO_TK_NO_ERROR;
 }

@@ -26,4 +26,13 @@ namespace standin {
 // model's annotationPlaneTypes, from 1.
 enum : int { ITEM_TYPE_ANNOTATION_PLANE = 10001 };
 
+// A new toolkit array of annotation references with new references and
+// collections; `base` is the model the file's names are relative to. Free it
+// with ProAnnotationreferencearrayFree.
+ProAnnotationReference* NewAnnotationReferenceArray(ProMdl base,
+                                                    const std::vector<AnnotationReferenceData>& references);
+
+// The annotations of one item type of a model, as visit records.
+std::vector<ProModelitem> AnnotationsOfType(ProMdl model, int type);
+
 }  // namespace standin

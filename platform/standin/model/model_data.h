@@ -331,11 +331,70 @@ struct NoteData {
     std::vector<std::vector<Point3>> envelopes;
 };
 
-// What a set datum tag makes a datum of.
+// Set datum tags, dimensions and detail symbols (surface finishes and
+// symbol instances).
 struct SetDatumTagData {
-    bool hasReference = false;  // false: ProSetdatumtagReferenceGet fails
-    int referenceType = 0;
+    bool hasAttachment = false;  // false: ProSetdatumtagAttachmentGet fails with -4
+    SelectionData attachment;
+    bool hasReference = false;  // false: ProSetdatumtagReferenceGet fails with -4
+    int referenceType = 0;      // an item of the tag's own model
     int referenceId = 0;
+    bool hasPlane = false;  // false: ProSetdatumtagPlaneGet fails with -4
+    int planeType = 0;
+    int planeId = 0;  // the plane's item id: its place in the model's annotationPlaneTypes, from 1
+    bool needsConversion = false;
+    bool hasLabel = false;  // false: ProSetdatumtagLabelGet fails with -4
+    std::u16string label;
+    bool hasReferences = false;  // false: ProSetdatumtagReferencesGet fails with -4
+    std::vector<AnnotationReferenceData> references;
+};
+
+struct DimensionLocationData {
+    Point3 text = {0, 0, 0};
+    Point3 arrow1 = {0, 0, 0};
+    Point3 arrow2 = {0, 0, 0};
+    Point3 witness1 = {0, 0, 0};
+    Point3 witness2 = {0, 0, 0};
+    bool hasZExtension1 = false;
+    Point3 zExtension1 = {0, 0, 0};
+    bool hasZExtension2 = false;
+    Point3 zExtension2 = {0, 0, 0};
+    Point3 normal = {0, 0, 1};
+};
+
+struct DimensionData {
+    int dimensionType = 9;
+    int decimals = 2;
+    bool hasToleranceDecimals = false;  // false: ProDimensionTolerancedecimalsGet fails with -4
+    int toleranceDecimals = 0;
+    double nominalValue = 0.0;
+    bool hasDisplayedValue = false;  // false: the displayed value is the nominal one
+    double displayedValue = 0.0;
+    int toleranceType = 1;
+    double upperTolerance = 0.0;
+    double lowerTolerance = 0.0;
+    bool driving = false, baseline = false, ordinate = false, inspection = false, fractional = false,
+         reldriven = false;
+    std::vector<std::u16string> lines;
+    std::vector<std::array<SelectionData, 2>> attachments;
+    std::array<std::vector<AnnotationReferenceData>, 3> additionalReferences;
+    bool hasLocation = false;  // false: ProDimensionLocationGet fails with -4
+    DimensionLocationData location;
+    int ownerFeatureId = 0;  // 0: ProDimensionOwnerfeatureGet fails with -4
+};
+
+// A leader of a symbol: its attachment type and what it points at.
+struct SymbolLeaderData {
+    int attachType = 0;
+    SelectionData selection;
+};
+
+struct SymbolData {
+    std::vector<std::array<std::u16string, 2>> variableTexts;  // prompt and value
+    std::vector<SymbolLeaderData> leaders;
+    bool hasPlane = false;  // false: ProDtlsyminstdataPlaneGet fails with -4
+    int planeType = 0;
+    int planeId = 0;
 };
 
 // Geometric tolerances.
@@ -434,6 +493,10 @@ struct AnnotationData : ItemData {
     std::vector<GraphicsData> graphics;
     NoteData note;  // notes only
     SetDatumTagData setDatumTag;  // set datum tags only
+    DimensionData dimension;      // dimensions and reference dimensions only
+    bool hasSymbol = false;       // surface finishes and symbol instances; false: no symbol data
+    SymbolData symbol;
+    std::vector<SelectionData> surfaceFinishReferences;  // surface finishes only
     GtolData gtol;  // geometric tolerances only
 };
 

@@ -58,10 +58,8 @@ constexpr KeyReader<AnnotationReferenceData> kReferenceKeys[] = {
 void ReadReferences(const JsonNode& list, AnnotationElementData& element)
 {
     element.hasReferences = !list.IsNull();
-    for (size_t i = 0; element.hasReferences && i < list.Size(); ++i) {
-        AnnotationReferenceData reference;
-        ReadKeys(list.At(i), kReferenceKeys, reference);
-        element.references.push_back(reference);
+    if (element.hasReferences) {
+        element.references = ReadAnnotationReferences(list);
     }
 }
 
@@ -148,20 +146,6 @@ constexpr KeyReader<NoteData> kNoteKeys[] = {
     {"envelopes", [](const JsonNode& v, NoteData& n) { n.envelopes = ReadEnvelopes(v); }},
 };
 
-// {"type": T, "id": I}: an item of the tag's own model.
-void ReadTagReference(const JsonNode& value, SetDatumTagData& tag)
-{
-    tag.hasReference = true;
-    SelectionData item;
-    ReadKeys(value, kSelectionKeys, item);
-    tag.referenceType = item.type;
-    tag.referenceId = item.id;
-}
-
-constexpr KeyReader<SetDatumTagData> kSetDatumTagKeys[] = {
-    {"reference", ReadTagReference},
-};
-
 void ReadElement(const JsonNode& value, AnnotationData& annotation)
 {
     annotation.hasElement = true;
@@ -186,11 +170,26 @@ constexpr KeyReader<AnnotationData> kAnnotationKeys[] = {
      }},
     {"graphics", ReadGraphics},
     {"note", [](const JsonNode& v, AnnotationData& a) { ReadKeys(v, kNoteKeys, a.note); }},
-    {"setDatumTag", [](const JsonNode& v, AnnotationData& a) { ReadKeys(v, kSetDatumTagKeys, a.setDatumTag); }},
+    {"setDatumTag", ReadSetDatumTag},
+    {"dimension", ReadDimension},
+    {"symbol", ReadSymbol},
+    {"surfaceFinishReferences",
+     [](const JsonNode& v, AnnotationData& a) { a.surfaceFinishReferences = ReadSelections(v); }},
     {"gtol", [](const JsonNode& v, AnnotationData& a) { ReadGtol(v, a.gtol); }},
 };
 
 }  // namespace
+
+std::vector<AnnotationReferenceData> ReadAnnotationReferences(const JsonNode& list)
+{
+    std::vector<AnnotationReferenceData> references;
+    for (size_t i = 0; i < list.Size(); ++i) {
+        AnnotationReferenceData reference;
+        ReadKeys(list.At(i), kReferenceKeys, reference);
+        references.push_back(reference);
+    }
+    return references;
+}
 
 SelectionData ReadSelection(const JsonNode& object)
 {
@@ -255,6 +254,7 @@ void ReadAnnotations(const JsonNode& list, ProMdlObject& model)
             model.annotationPlaneTypes.push_back(placement.planeType);
             placement.planeId = static_cast<int>(model.annotationPlaneTypes.size());
         }
+        AddAnnotationKindPlanes(annotation, model);
     }
 }
 

@@ -26,6 +26,16 @@ void ReadExploded(const JsonNode& value, ProMdlObject& model);
 void ReadAnnotations(const JsonNode& list, ProMdlObject& model);
 void ReadDefaultTextHeight(const JsonNode& value, ProMdlObject& model);
 
+// Annotation pieces the annotation kinds share.
+std::vector<AnnotationReferenceData> ReadAnnotationReferences(const JsonNode& list);
+
+// The data of set datum tags, dimensions and detail symbols, and the
+// annotation planes they name (given their ids in the model's list).
+void ReadSetDatumTag(const JsonNode& object, AnnotationData& annotation);
+void ReadDimension(const JsonNode& object, AnnotationData& annotation);
+void ReadSymbol(const JsonNode& object, AnnotationData& annotation);
+void AddAnnotationKindPlanes(AnnotationData& annotation, ProMdlObject& model);
+
 // A selection's "path", or null for a path the session cannot tell.
 void ReadSelectionPath(const JsonNode& value, SelectionData& selection);
 
