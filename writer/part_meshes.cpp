@@ -3,8 +3,10 @@
 #include <tinyxml.h>
 
 #include <optional>
+#include <set>
 
 #include "ProAppearance.h"
+#include "ProCombstate.h"
 #include "ProArray.h"
 #include "ProGeomitem.h"
 #include "ProMdlData.h"
@@ -12,12 +14,12 @@
 #include "ProSimprep.h"
 #include "ProSurface.h"
 #include "attribute_format.h"
-#include "pending_sections.h"
 #include "element_scope.h"
 #include "enum_names.h"
 #include "item_identity_attributes.h"
 #include "tessellation_control.h"
 #include "tessellation_writer.h"
+#include "toolkit_array.h"
 #include "status_check.h"
 #include "translation_options.h"
 #include "writer_state.h"
@@ -129,6 +131,36 @@ void WriteSurfaceRecord(ProMdl part, const ProSurfaceTessellationData& record)
 }
 
 }  // namespace
+
+void WriteCombinedStateSimpReps(ProMdl part)
+{
+    ToolkitArray<ProCombstate> states;
+    ProError status = states.Fill(ProMdlCombstatesGet(part, states.Out()));
+    CheckCommError(status, "ProMdlCombstatesGet");
+    if (status != PRO_TK_NO_ERROR) {
+        return;
+    }
+    std::set<int> described;
+    int count = states.Size();
+    for (int i = 0; i < count; ++i) {
+        ProName name = {};
+        int clipOption = 0;
+        ProBoolean explode = PRO_B_FALSE;
+        ToolkitArray<ProModelitem> references;
+        status = references.Fill(ProCombstateDataGet(&states[i], name, references.Out(), &clipOption, &explode));
+        CheckCommError(status, "ProCombstateDataGet");
+        if (status != PRO_TK_NO_ERROR) {
+            continue;  // its references are not known
+        }
+        // The last representation the state refers to that is not described yet.
+        for (int r = references.Size() - 1; r >= 0; --r) {
+            if (references[r].type == PRO_SIMP_REP && described.insert(references[r].id).second) {
+                WriteSimpRep(references[r]);
+                break;
+            }
+        }
+    }
+}
 
 bool WriteSimpReps(ProMdl part, bool isTopModel)
 {

@@ -9,6 +9,10 @@
 // part's mesh already took in the quilts.
 bool WriteSimpReps(ProMdl part, bool isTopModel);
 
+// One "SimpRep" per simplified representation the part's combined states
+// refer to: each state gives its last representation not yet described.
+void WriteCombinedStateSimpReps(ProMdl part);
+
 // One "SimpRep" with the mesh of the active representation; the result of
 // WritePartMesh.
 bool WriteActiveSimpRep(ProMdl part);

@@ -2,8 +2,6 @@
 #include "pending_sections.h"
 
 
-void WriteCombinedStateSimpReps(ProMdl) {}
-
 int LayerStatusOfItem(const ProModelitem&, const ProModelitem&) { return 2; }
 
 void WriteLayerState(ProMdl, const ProModelitem&, const ProCombstate&) {}

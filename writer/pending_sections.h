@@ -7,10 +7,6 @@
 #include "ProCombstate.h"
 #include "ProTypes.h"
 
-// The combined-state road of "SimpReps": one "SimpRep" per simplified
-// representation the top part's combined states refer to.
-void WriteCombinedStateSimpReps(ProMdl part);
-
 // The layer status of an item in a layer state (0 on a displayed layer, 1
 // on a blanked or hidden one, 3 on a normal one, 2 on none); 2 until the
 // layer states are written.

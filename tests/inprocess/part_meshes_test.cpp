@@ -248,3 +248,44 @@ TEST_F(PartMeshes, ACommErrorInATessellationCallEndsTheDescription)
 }
 
 }  // namespace
+
+// Each representation the top part's combined states refer to is described
+// once, in the order of first discovery, scanning each state's references
+// from the last.
+TEST_F(PartMeshes, TheTopPartDescribesTheRepresentationsOfItsCombinedStates)
+{
+    struct Case {
+        const char* faults;
+        std::vector<std::string> simpReps;
+    } cases[] = {
+        {"[]", {"LIGHT 1", "HEAVY 1"}},
+        {R"([{"call": "ProMdlCombstatesGet", "status": -1}])", {}},
+        // A state whose data cannot be read is passed over.
+        {R"([{"call": "ProCombstateDataGet", "status": -1}])", {}},
+        {R"([{"call": "ProCombstateDataGet", "status": -1, "nth": 1}])", {"LIGHT 1", "HEAVY 1"}},
+    };
+    for (const auto& c : cases) {
+        UseSettings(std::string(R"({"faults": )") + c.faults + "}");
+        ProMdl part = Load("part_meshes/combined_state_representations.prt");
+        pmi.Clear();
+        EXPECT_FALSE(WriteSimpReps(part, true)) << c.faults;
+        std::vector<std::string> simpReps;
+        for (const TiXmlElement* e = Written("SimpReps")->FirstChildElement(); e != nullptr;
+             e = e->NextSiblingElement()) {
+            const TiXmlElement* mesh = e->FirstChildElement("PartMesh");
+            simpReps.push_back(AttributeOf(e, "name") + " " + (mesh == nullptr ? "(none)" : AttributeOf(mesh, "numSurfaces")));
+        }
+        EXPECT_EQ(simpReps, c.simpReps) << c.faults;
+    }
+}
+
+TEST_F(PartMeshes, ACommErrorReadingTheCombinedStatesEndsTheDescription)
+{
+    for (const char* call : {"ProMdlCombstatesGet", "ProCombstateDataGet"}) {
+        UseSettings(std::string(R"({"faults": [{"call": ")") + call + R"(", "status": -11}]})");
+        ProMdl part = Load("part_meshes/combined_state_representations.prt");
+        pmi.Clear();
+        EXPECT_THROW(WriteSimpReps(part, true), CommError) << call;
+        EXPECT_EQ(currentParent, &pmi) << call;
+    }
+}
