@@ -1,4 +1,4 @@
-// Whole runs of the annotated examples: the inspection block with every
+// Whole runs of the annotated examples: the gauge block with every
 // annotation section in the fixed order, or only what its views show; the
 // fixture assembly with the annotations of a variant feature model.
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(AnnotationExamplesRun, EverySectionInTheFixedOrderAtLevelAll)
 {
-    TiXmlDocument description = Translate("inspection_block.prt", "All");
+    TiXmlDocument description = Translate("gauge_block.prt", "All");
     ASSERT_NE(description.RootElement(), nullptr);
     EXPECT_EQ(Sections(description.RootElement()->FirstChildElement("Component")),
               (std::vector<std::string>{"SetDatumTags: TAG_A TAG_B TAG_C", "Gtols:", "SurfaceFinishes: TOP_FINISH",
@@ -77,7 +77,7 @@ TEST_F(AnnotationExamplesRun, EverySectionInTheFixedOrderAtLevelAll)
 
 TEST_F(AnnotationExamplesRun, OnlyWhatTheViewsShowAtLevelDisplayedInViews)
 {
-    TiXmlDocument description = Translate("inspection_block.prt", "DisplayedInViews");
+    TiXmlDocument description = Translate("gauge_block.prt", "DisplayedInViews");
     ASSERT_NE(description.RootElement(), nullptr);
     EXPECT_EQ(Sections(description.RootElement()->FirstChildElement("Component")),
               (std::vector<std::string>{"SetDatumTags: TAG_A", "Gtols:", "SurfaceFinishes:", "Dimensions: BORE_DIAMETER",
@@ -86,7 +86,7 @@ TEST_F(AnnotationExamplesRun, OnlyWhatTheViewsShowAtLevelDisplayedInViews)
 
 TEST_F(AnnotationExamplesRun, AVariantFeatureModelsAnnotationsUnderItsOwner)
 {
-    TiXmlDocument description = Translate("inspection_fixture.asm", "All");
+    TiXmlDocument description = Translate("gauge_fixture.asm", "All");
     ASSERT_NE(description.RootElement(), nullptr);
     EXPECT_EQ(Sections(ComponentNamed(description, "clamp")), (std::vector<std::string>{"SetDatumTags:", "Gtols:", "SurfaceFinishes:", "Dimensions: CLAMP_WIDTH", "Notes:",
                                         "SymbolInstances:",
