@@ -29,3 +29,22 @@ ProError ProAsmcomppathMdlGet(const ProAsmcomppath* path, ProMdl* model);
 // shows it (exploded or not); `bottomUp` PRO_B_TRUE gives the transformation
 // from the component's coordinates to the root's.
 ProError ProAsmcomppathTrfGet(const ProAsmcomppath* path, ProBoolean bottomUp, ProMatrix transformation);
+
+// Quilts and curves as an occurrence of a component shows them.
+struct ProQuiltObject;
+typedef ProQuiltObject* ProQuilt;
+struct ProCurveObject;
+typedef ProCurveObject* ProCurve;
+
+typedef void* ProAppData;
+typedef ProError (*ProQuiltFilterAction)(ProQuilt quilt, ProAppData data);
+typedef ProError (*ProQuiltVisitAction)(ProQuilt quilt, ProError status, ProAppData data);
+typedef ProError (*ProCurveFilterAction)(ProCurve curve, ProAppData data);
+typedef ProError (*ProCurveVisitAction)(ProCurve curve, ProError status, ProAppData data);
+
+// The quilts, or the curves, of `model` that the occurrence at the end of
+// `path` displays.
+ProError ProAsmcomppathDispQuiltVisit(const ProAsmcomppath* path, ProMdl model, ProQuiltFilterAction filter,
+                                      ProQuiltVisitAction action, ProAppData data);
+ProError ProAsmcomppathDispCurveVisit(const ProAsmcomppath* path, ProMdl model, ProCurveFilterAction filter,
+                                      ProCurveVisitAction action, ProAppData data);

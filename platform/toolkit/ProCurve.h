@@ -1,12 +1,12 @@
 // Datum curves: their kind, colour, line style, length and tessellation.
 #pragma once
 
+#include "ProAsmcomppath.h"
 #include "ProGeometry.h"
 #include "ProGeomitem.h"
 #include "ProTypes.h"
 
-struct ProCurveObject;
-typedef ProCurveObject* ProCurve;
+// ProCurve comes with ProAsmcomppath.h.
 
 // A curve of this type is only a part of a composite curve.
 enum : int { PRO_ENT_CMP_CRV = 41 };
@@ -17,6 +17,7 @@ enum : int { PRO_LINESTYLE_UNDEFINED = -1, PRO_LINESTYLE_SOLID = 0 };
 ProError ProGeomitemToCurve(const ProGeomitem* item, ProCurve* curve);
 
 ProError ProCurveTypeGet(ProCurve curve, int* type);
+ProError ProCurveIdGet(ProCurve curve, int* id);
 // The colour type the curve keeps, for ProColormapGet.
 ProError ProCurvePersistentColorGet(ProCurve curve, int* colorType);
 ProError ProCurveLinestyleGet(ProCurve curve, int* lineStyle);

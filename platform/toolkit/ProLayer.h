@@ -1,6 +1,7 @@
 // Layers and the items they hold.
 #pragma once
 
+#include "ProArray.h"
 #include "ProAsmcomppath.h"
 #include "ProTypes.h"
 
@@ -42,3 +43,15 @@ ProError ProLayerDisplaystatusGet(const ProLayer* layer, int* status);
 
 // The layer's items as a new array that the caller frees with ProArrayFree.
 ProError ProLayerItemsGet(const ProLayer* layer, ProLayeritem** items, int* count);
+
+// Layer states: how each of a set of layers shows, and the items the state
+// hides.
+typedef ProModelitem ProLayerstate;
+
+// New arrays (free each with ProArrayFree) of the state's layers, one
+// display value per layer in the same order, and the items the state hides.
+// `name` may be null. The last two outputs are further arrays of the call
+// that the translator never asks for: it passes null, and the stand-in
+// leaves them alone.
+ProError ProLayerstateLayersGet(const ProLayerstate* state, ProName name, ProLayer** layers, int** displays,
+                                ProLayeritem** hiddenItems, ProArray* moreItems, ProArray* moreValues);

@@ -1,16 +1,13 @@
 // Quilts of a solid: their surfaces and their geometry items.
 #pragma once
 
+#include "ProAsmcomppath.h"
 #include "ProGeomitem.h"
 #include "ProSolid.h"
 #include "ProSurface.h"
 #include "ProTypes.h"
 
-struct ProQuiltObject;
-typedef ProQuiltObject* ProQuilt;
-
-typedef ProError (*ProQuiltFilterAction)(ProQuilt quilt, ProAppData data);
-typedef ProError (*ProQuiltVisitAction)(ProQuilt quilt, ProError status, ProAppData data);
+// ProQuilt and its visit actions come with ProAsmcomppath.h.
 typedef ProError (*ProSurfaceFilterAction)(ProSurface surface, ProAppData data);
 typedef ProError (*ProSurfaceVisitAction)(ProSurface surface, ProError status, ProAppData data);
 
@@ -21,3 +18,4 @@ ProError ProQuiltSurfaceVisit(ProQuilt quilt, ProSurfaceVisitAction action, ProS
                               ProAppData data);
 ProError ProQuiltToGeomitem(ProMdl solid, ProQuilt quilt, ProGeomitem* item);
 ProError ProQuiltIsBackupgeometry(ProQuilt quilt, ProBoolean* isBackup);
+ProError ProQuiltIdGet(ProQuilt quilt, int* id);

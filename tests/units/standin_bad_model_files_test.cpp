@@ -180,6 +180,20 @@ constexpr BadFile kBadFiles[] = {
     {"bad.asm", R"({"explodeStates": [{"id": 1, "components": [{"path": [1], "exploded": [[1, 0, 0]]}]}]})",
      "at /explodeStates/0/components/0/exploded: a transformation is four rows"},
     {"bad.asm", R"({"explodeStates": [{"id": 0}]})", "at /explodeStates/0: a explode state needs an \"id\" above 0"},
+
+    // Layer states and what occurrences display.
+    {"bad.asm", R"({"layers": [{"id": 1}], "layerStates": [{"id": 4, "layers": [1, 2]}]})",
+     "at /layerStates/0/layers: the model has no layer with the id 2"},
+    {"bad.asm", R"({"layerStates": [{"id": 4}, {"id": 4}]})", "at /layerStates/1: two layer states have the same id"},
+    {"bad.asm", R"({"layerStates": [{"id": 4, "displays": [2, "a"]}]})", "at /layerStates/0/displays/1: expected an integer"},
+    {"bad.asm",
+     R"({"layerStates": [{"id": 4, "hiddenItems": [{"type": 21, "id": 5, "model": "a.prt", "path": {"root": "bad.asm"}}]}]})",
+     "at /layerStates/0/hiddenItems/0: an item is owned by a \"model\" or through a \"path\", not both"},
+    {"bad.asm", R"({"layerStates": [{"id": 4, "hiddenItems": [{"type": 21, "id": 5, "owner": 1}]}]})",
+     "at /layerStates/0/hiddenItems/0/owner: unknown key"},
+    {"bad.asm", R"({"displayedEntities": [{"path": [1], "surfaces": [2]}]})",
+     "at /displayedEntities/0/surfaces: unknown key"},
+    {"bad.asm", R"({"displayedEntities": [{"path": [1], "quilts": 2}]})", "at /displayedEntities/0/quilts"},
 };
 
 class StandinBadModelFiles : public StandinTest {};

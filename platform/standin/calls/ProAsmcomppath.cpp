@@ -1,10 +1,13 @@
-// Component paths, the models they lead to and where their components sit.
+// Component paths, the models they lead to, where their components sit and
+// the quilts and curves they display.
 #include <algorithm>
 
 #include "ProAsmcomppath.h"
 #include "component_models.h"
+#include "geomitems.h"
 #include "item_lookup.h"
 #include "session.h"
+#include "visits.h"
 
 ProError ProAsmcomppathInit(ProMdl root, const int* componentIds, int count, ProAsmcomppath* path)
 {
@@ -104,4 +107,80 @@ ProError ProAsmcomppathTrfGet(const ProAsmcomppath* path, ProBoolean bottomUp, P
         }
     }
     return PRO_TK_NO_ERROR;
+}
+
+namespace {
+
+// The occurrence at the end of `path` shows a component of `model`.
+bool IsOccurrenceOf(const ProAsmcomppath* path, ProMdl model)
+{
+    return path != nullptr && model != nullptr && path->owner != nullptr && path->count >= 0 &&
+           path->count <= PRO_MAX_ASSEM_LEVEL &&
+           standin::PathModel(path->owner, path->componentIds, path->count) == model;
+}
+
+// What the path's root lists for the occurrence, or null when it lists nothing.
+const DisplayedEntitiesData* ListedDisplay(const ProAsmcomppath& path)
+{
+    for (const DisplayedEntitiesData& listed : path.owner->displayedEntities) {
+        if (std::equal(listed.componentIds.begin(), listed.componentIds.end(), path.componentIds,
+                       path.componentIds + path.count)) {
+            return &listed;
+        }
+    }
+    return nullptr;
+}
+
+// Handles of the items with the listed ids, in that order, or of all the
+// items when nothing is listed; false when an id names none of them.
+template <typename Handle, typename Item>
+bool DisplayedHandles(std::vector<Item>& items, const std::vector<int>* listedIds, std::vector<Handle>& handles)
+{
+    if (listedIds == nullptr) {
+        for (Item& item : items) {
+            handles.push_back(standin::HandleOf<Handle>(&item));
+        }
+        return true;
+    }
+    for (int id : *listedIds) {
+        Item* item = standin::FindById(items, id);
+        if (item == nullptr) {
+            return false;
+        }
+        handles.push_back(standin::HandleOf<Handle>(item));
+    }
+    return true;
+}
+
+template <typename Handle, typename Item, typename Filter, typename Action>
+ProError VisitDisplayed(const ProAsmcomppath* path, ProMdl model, std::vector<Item> ProMdlObject::*items,
+                        std::vector<int> DisplayedEntitiesData::*ids, Filter filter, Action action, ProAppData data)
+{
+    if (!IsOccurrenceOf(path, model) || action == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    const DisplayedEntitiesData* listed = ListedDisplay(*path);
+    std::vector<Handle> handles;
+    if (!DisplayedHandles(model->*items, listed == nullptr ? nullptr : &(listed->*ids), handles)) {
+        return PRO_TK_E_NOT_FOUND;
+    }
+    return standin::VisitHandles(handles, filter, action, data);
+}
+
+}  // namespace
+
+ProError ProAsmcomppathDispQuiltVisit(const ProAsmcomppath* path, ProMdl model, ProQuiltFilterAction filter,
+                                      ProQuiltVisitAction action, ProAppData data)
+{
+    STANDIN_CALL("ProAsmcomppathDispQuiltVisit");
+    return VisitDisplayed<ProQuilt>(path, model, &ProMdlObject::quilts, &DisplayedEntitiesData::quiltIds, filter,
+                                    action, data);
+}
+
+ProError ProAsmcomppathDispCurveVisit(const ProAsmcomppath* path, ProMdl model, ProCurveFilterAction filter,
+                                      ProCurveVisitAction action, ProAppData data)
+{
+    STANDIN_CALL("ProAsmcomppathDispCurveVisit");
+    return VisitDisplayed<ProCurve>(path, model, &ProMdlObject::curves, &DisplayedEntitiesData::curveIds, filter,
+                                    action, data);
 }

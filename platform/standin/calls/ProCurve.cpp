@@ -29,6 +29,16 @@ ProError ProCurveTypeGet(ProCurve curve, int* type)
     return PRO_TK_NO_ERROR;
 }
 
+ProError ProCurveIdGet(ProCurve curve, int* id)
+{
+    STANDIN_CALL("ProCurveIdGet");
+    if (curve == nullptr || id == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *id = CurveOf(curve)->id;
+    return PRO_TK_NO_ERROR;
+}
+
 ProError ProCurvePersistentColorGet(ProCurve curve, int* colorType)
 {
     STANDIN_CALL("ProCurvePersistentColorGet");

@@ -1,11 +1,13 @@
-// Layers: the visit, display status and items.
+// Layers: the visit, display status and items; layer states.
 #include "ProArray.h"
 #include "ProLayer.h"
+#include "ProModelitem.h"
 #include "arrays.h"
 #include "component_models.h"
 #include "geomitems.h"
 #include "item_lookup.h"
 #include "session.h"
+#include "unicode.h"
 
 namespace {
 
@@ -14,7 +16,8 @@ const LayerData* LayerOf(const ProLayer* layer)
     return layer == nullptr || layer->type != PRO_LAYER ? nullptr : standin::FindLayer(layer->owner, layer->id);
 }
 
-// A layer item reached through a path belongs to the path's root model.
+// An item that `model` lists belongs to `model` or to the model it names,
+// or, reached through a path, to the path's root model.
 ProLayeritem Record(ProMdl model, const LayerItemData& item)
 {
     ProLayeritem record = {};
@@ -22,7 +25,7 @@ ProLayeritem Record(ProMdl model, const LayerItemData& item)
     record.id = item.id;
     if (!item.throughPath) {
         record.ownerKind = PRO_LAYITEM_FROM_MODEL;
-        record.owner = model;
+        record.owner = item.modelFile.empty() ? model : standin::ModelBesides(model, item.modelFile);
         return record;
     }
     record.ownerKind = PRO_LAYITEM_FROM_PATH;
@@ -32,6 +35,15 @@ ProLayeritem Record(ProMdl model, const LayerItemData& item)
         record.path.componentIds[i] = item.path.componentIds[static_cast<size_t>(i)];
     }
     return record;
+}
+
+std::vector<ProLayeritem> Records(ProMdl model, const std::vector<LayerItemData>& items)
+{
+    std::vector<ProLayeritem> records;
+    for (const LayerItemData& item : items) {
+        records.push_back(Record(model, item));
+    }
+    return records;
 }
 
 }  // namespace
@@ -75,11 +87,33 @@ ProError ProLayerItemsGet(const ProLayer* layer, ProLayeritem** items, int* coun
     if (!data->itemsReadable) {
         return PRO_TK_GENERAL_ERROR;
     }
-    std::vector<ProLayeritem> records;
-    for (const LayerItemData& item : data->items) {
-        records.push_back(Record(layer->owner, item));
-    }
+    std::vector<ProLayeritem> records = Records(layer->owner, data->items);
     *items = static_cast<ProLayeritem*>(standin::NewArray(records));
     *count = static_cast<int>(records.size());
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProLayerstateLayersGet(const ProLayerstate* state, ProName name, ProLayer** layers, int** displays,
+                                ProLayeritem** hiddenItems, ProArray*, ProArray*)
+{
+    STANDIN_CALL("ProLayerstateLayersGet");
+    const LayerStateData* data =
+        state == nullptr || state->type != PRO_LAYER_STATE ? nullptr : standin::FindLayerState(state->owner, state->id);
+    if (data == nullptr || layers == nullptr || displays == nullptr || hiddenItems == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    if (!data->layersReadable) {
+        return PRO_TK_GENERAL_ERROR;
+    }
+    if (name != nullptr) {
+        standin::CopyWide(data->name, name, PRO_NAME_SIZE);
+    }
+    std::vector<ProLayer> layerItems;
+    for (int id : data->layerIds) {
+        layerItems.push_back({PRO_LAYER, id, state->owner});
+    }
+    *layers = static_cast<ProLayer*>(standin::NewArray(layerItems));
+    *displays = static_cast<int*>(standin::NewArray(data->displays));
+    *hiddenItems = static_cast<ProLayeritem*>(standin::NewArray(Records(state->owner, data->hiddenItems)));
     return PRO_TK_NO_ERROR;
 }

@@ -5,25 +5,9 @@
 #include "geomitems.h"
 #include "item_lookup.h"
 #include "session.h"
+#include "visits.h"
 
 namespace {
-
-// The toolkit's visit rule over handles: the filter passes an item with
-// PRO_TK_NO_ERROR; an action's non-zero status ends the visit.
-template <typename Handle, typename Filter, typename Action>
-ProError VisitHandles(const std::vector<Handle>& handles, Filter filter, Action action, ProAppData data)
-{
-    for (Handle handle : handles) {
-        if (filter != nullptr && filter(handle, data) != PRO_TK_NO_ERROR) {
-            continue;
-        }
-        ProError status = action(handle, PRO_TK_NO_ERROR, data);
-        if (status != PRO_TK_NO_ERROR) {
-            return status;
-        }
-    }
-    return PRO_TK_NO_ERROR;
-}
 
 QuiltData* QuiltOf(ProQuilt quilt) { return quilt == nullptr ? nullptr : standin::DataOf<QuiltData>(quilt); }
 
@@ -44,7 +28,7 @@ ProError ProSolidQuiltVisit(ProMdl solid, ProQuiltVisitAction action, ProQuiltFi
     for (auto& quilt : solid->quilts) {
         quilts.push_back(standin::HandleOf<ProQuilt>(&quilt));
     }
-    return VisitHandles(quilts, filter, action, data);
+    return standin::VisitHandles(quilts, filter, action, data);
 }
 
 ProError ProQuiltSurfaceVisit(ProQuilt quilt, ProSurfaceVisitAction action, ProSurfaceFilterAction filter,
@@ -59,7 +43,7 @@ ProError ProQuiltSurfaceVisit(ProQuilt quilt, ProSurfaceVisitAction action, ProS
     for (auto& surface : found->surfaces) {
         surfaces.push_back(standin::HandleOf<ProSurface>(&surface));
     }
-    return VisitHandles(surfaces, filter, action, data);
+    return standin::VisitHandles(surfaces, filter, action, data);
 }
 
 ProError ProQuiltToGeomitem(ProMdl solid, ProQuilt quilt, ProGeomitem* item)
@@ -81,5 +65,16 @@ ProError ProQuiltIsBackupgeometry(ProQuilt quilt, ProBoolean* isBackup)
         return PRO_TK_BAD_INPUTS;
     }
     *isBackup = found->backupGeometry ? PRO_B_TRUE : PRO_B_FALSE;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProQuiltIdGet(ProQuilt quilt, int* id)
+{
+    STANDIN_CALL("ProQuiltIdGet");
+    const QuiltData* found = QuiltOf(quilt);
+    if (found == nullptr || id == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *id = found->id;
     return PRO_TK_NO_ERROR;
 }

@@ -15,9 +15,32 @@ bool IsDisplayed(const FeatureData& feature)
            (feature.status == PRO_FEAT_ACTIVE || feature.status == PRO_FEAT_UNREGENERATED);
 }
 
-// Enters each displayed component of `assembly` below `path`, then its own
-// components, then leaves it again. Paths end at the deepest level a path
-// can hold, which also ends a model that contains itself.
+ProError VisitDisplayed(ProMdl assembly, ProAsmcomppath& path, ProDispCompVisitAction action,
+                        ProDispCompFilterAction filter, ProAppData data);
+
+// Enters the occurrence of `model` at the end of `path`, visits its own
+// displayed components when it is an assembly, then leaves it again.
+ProError VisitOccurrence(ProMdl model, ProAsmcomppath& path, ProDispCompVisitAction action,
+                         ProDispCompFilterAction filter, ProAppData data)
+{
+    ProAsmcomppath here = path;
+    if (filter != nullptr && filter(&here, model, data) != PRO_TK_NO_ERROR) {
+        return PRO_TK_NO_ERROR;
+    }
+    ProError status = action(&here, model, PRO_B_TRUE, data);
+    if (status == PRO_TK_NO_ERROR && model->type == PRO_MDL_ASSEMBLY) {
+        status = VisitDisplayed(model, path, action, filter, data);
+    }
+    if (status == PRO_TK_NO_ERROR) {
+        here = path;
+        status = action(&here, model, PRO_B_FALSE, data);
+    }
+    return status;
+}
+
+// Each displayed component of `assembly` below `path`, depth first. Paths
+// end at the deepest level a path can hold, which also ends a model that
+// contains itself.
 ProError VisitDisplayed(ProMdl assembly, ProAsmcomppath& path, ProDispCompVisitAction action,
                         ProDispCompFilterAction filter, ProAppData data)
 {
@@ -33,18 +56,7 @@ ProError VisitDisplayed(ProMdl assembly, ProAsmcomppath& path, ProDispCompVisitA
             continue;
         }
         path.componentIds[path.count++] = id;
-        ProError status = PRO_TK_NO_ERROR;
-        ProAsmcomppath here = path;
-        if (filter == nullptr || filter(&here, model, data) == PRO_TK_NO_ERROR) {
-            status = action(&here, model, PRO_B_TRUE, data);
-            if (status == PRO_TK_NO_ERROR && model->type == PRO_MDL_ASSEMBLY) {
-                status = VisitDisplayed(model, path, action, filter, data);
-            }
-            if (status == PRO_TK_NO_ERROR) {
-                here = path;
-                status = action(&here, model, PRO_B_FALSE, data);
-            }
-        }
+        ProError status = VisitOccurrence(model, path, action, filter, data);
         path.componentIds[--path.count] = 0;
         if (status != PRO_TK_NO_ERROR) {
             return status;
@@ -68,10 +80,14 @@ ProError ProSolidDispCompVisit(ProMdl assembly, ProDispCompVisitAction action, P
                                ProAppData data)
 {
     STANDIN_CALL("ProSolidDispCompVisit");
-    if (assembly == nullptr || action == nullptr || assembly->type != PRO_MDL_ASSEMBLY) {
+    if (assembly == nullptr || action == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
     ProAsmcomppath path = {};
     path.owner = assembly;
-    return VisitDisplayed(assembly, path, action, filter, data);
+    if (assembly->type == PRO_MDL_ASSEMBLY) {
+        return VisitDisplayed(assembly, path, action, filter, data);
+    }
+    // A part displays only itself, on the empty path.
+    return VisitOccurrence(assembly, path, action, filter, data);
 }

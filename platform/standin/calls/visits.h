@@ -26,4 +26,20 @@ ProError VisitRecords(std::vector<Record> records, Filter filter, Action action,
     return PRO_TK_NO_ERROR;
 }
 
+// The same rule over handles, whose actions take the handle itself.
+template <typename Handle, typename Filter, typename Action>
+ProError VisitHandles(const std::vector<Handle>& handles, Filter filter, Action action, ProAppData data)
+{
+    for (Handle handle : handles) {
+        if (filter != nullptr && filter(handle, data) != PRO_TK_NO_ERROR) {
+            continue;
+        }
+        ProError status = action(handle, PRO_TK_NO_ERROR, data);
+        if (status != PRO_TK_NO_ERROR) {
+            return status;
+        }
+    }
+    return PRO_TK_NO_ERROR;
+}
+
 }  // namespace standin

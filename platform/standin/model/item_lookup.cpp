@@ -6,6 +6,7 @@
 
 #include "ProAnnotation.h"
 #include "ProLayer.h"
+#include "ProModelitem.h"
 
 namespace standin {
 namespace {
@@ -98,6 +99,7 @@ constexpr ItemList kItemLists[] = {
     {PRO_XSEC, ItemIn<&ProMdlObject::crossSections>, false},
     {PRO_EXPLD_STATE, ItemIn<&ProMdlObject::explodeStates>, false},
     {ITEM_TYPE_CABLE, ItemIn<&ProMdlObject::cables>, false},
+    {PRO_LAYER_STATE, ItemIn<&ProMdlObject::layerStates>, false},
 };
 
 const ItemList* ListOf(int type)
@@ -179,6 +181,8 @@ CombinedStateData* FindCombinedState(ProMdl owner, int id)
 CrossSectionData* FindCrossSection(ProMdl owner, int id) { return FindIn<&ProMdlObject::crossSections>(owner, id); }
 
 ExplodeStateData* FindExplodeState(ProMdl owner, int id) { return FindIn<&ProMdlObject::explodeStates>(owner, id); }
+
+LayerStateData* FindLayerState(ProMdl owner, int id) { return FindIn<&ProMdlObject::layerStates>(owner, id); }
 
 FeatureData* FeatureOf(const ProModelitem* item)
 {

@@ -63,6 +63,8 @@ CrossSectionData* FindCrossSection(ProMdl owner, int id);
 
 ExplodeStateData* FindExplodeState(ProMdl owner, int id);
 
+LayerStateData* FindLayerState(ProMdl owner, int id);
+
 // The combined state a model item names, or null when it names none.
 CombinedStateData* CombinedStateOf(const ProModelitem* item);
 

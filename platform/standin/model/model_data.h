@@ -250,11 +250,13 @@ struct QuiltData : GeomitemData {
     std::vector<SurfaceData> surfaces;
 };
 
-// An item of a layer, owned by the layer's model or reached through a
-// component path from a root model.
+// An item of a layer or a layer state, owned by the model that lists it (or
+// by the model in `modelFile` beside it), or reached through a component
+// path from a root model.
 struct LayerItemData {
     int type = 0;
     int id = 0;
+    std::string modelFile;  // empty: the listing model
     bool throughPath = false;
     PathData path;
 };
@@ -561,6 +563,25 @@ struct ExplodeStateData : ItemData {
     std::vector<ExplodedComponentData> components;
 };
 
+// Layer states: layers of the model with one display value each (two lists,
+// handed out as they stand, so they may differ in length), and the items the
+// state hides.
+struct LayerStateData : ItemData {
+    bool layersReadable = true;  // false: ProLayerstateLayersGet fails
+    std::vector<int> layerIds;
+    std::vector<int> displays;
+    std::vector<LayerItemData> hiddenItems;
+    std::string where;  // its place in the model file, for errors found after reading
+};
+
+// The quilts and curves an occurrence of a component displays, by its
+// component path from this model (empty: the model itself).
+struct DisplayedEntitiesData {
+    std::vector<int> componentIds;
+    std::vector<int> quiltIds;
+    std::vector<int> curveIds;
+};
+
 // Meshes: bodies that surfaces belong to, and the cables of a harness.
 struct BodyData {
     int id = 0;
@@ -635,4 +656,8 @@ struct ProMdlObject {
     std::vector<CableData> cables;
     int harnessTessellationFailure = 0;
     std::vector<std::string> harnessFiles;  // the assembly's harnesses, files beside it
+
+    // Layer states, and what occurrences display.
+    std::vector<LayerStateData> layerStates;
+    std::vector<DisplayedEntitiesData> displayedEntities;
 };

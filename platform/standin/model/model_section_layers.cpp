@@ -8,6 +8,7 @@ namespace {
 constexpr KeyReader<LayerItemData> kLayerItemKeys[] = {
     {"type", [](const JsonNode& v, LayerItemData& i) { i.type = v.Int(); }},
     {"id", [](const JsonNode& v, LayerItemData& i) { i.id = v.Int(); }},
+    {"model", [](const JsonNode& v, LayerItemData& i) { i.modelFile = v.String(); }},
     {"path",
      [](const JsonNode& v, LayerItemData& i) {
          i.path = ReadPath(v);
@@ -20,9 +21,7 @@ void ReadLayerItems(const JsonNode& list, LayerData& layer)
 {
     layer.itemsReadable = !list.IsNull();
     for (size_t i = 0; layer.itemsReadable && i < list.Size(); ++i) {
-        LayerItemData item;
-        ReadKeys(list.At(i), kLayerItemKeys, item);
-        layer.items.push_back(std::move(item));
+        layer.items.push_back(ReadLayerItem(list.At(i)));
     }
 }
 
@@ -34,6 +33,16 @@ constexpr KeyReader<LayerData> kLayerKeys[] = {
 };
 
 }  // namespace
+
+LayerItemData ReadLayerItem(const JsonNode& object)
+{
+    LayerItemData item;
+    ReadKeys(object, kLayerItemKeys, item);
+    if (item.throughPath && !item.modelFile.empty()) {
+        object.Fail("an item is owned by a \"model\" or through a \"path\", not both");
+    }
+    return item;
+}
 
 void ReadLayers(const JsonNode& list, ProMdlObject& model)
 {

@@ -81,6 +81,8 @@ PathData ReadPath(const JsonNode& object);
 
 // [ID, ...]: component feature ids, from a root model down.
 std::vector<int> ReadComponentIds(const JsonNode& list);
+// [N, ...]
+std::vector<int> ReadIntegers(const JsonNode& list);
 void ReadFamilyTable(const JsonNode& list, ProMdlObject& model);
 
 // Supplemental geometry.
@@ -98,6 +100,8 @@ void CheckGeomitemRefs(const ProMdlObject& model);
 std::vector<SectionData> ReadSections(const JsonNode& list);
 // [{"id": N, "name": T, "display": D, "items": [...]}, ...]
 void ReadLayers(const JsonNode& list, ProMdlObject& model);
+// {"type": T, "id": N} with "model": FILE or "path": PATH (not both).
+LayerItemData ReadLayerItem(const JsonNode& object);
 // Four rows of four numbers; `what` is the error for any other shape.
 Matrix4 ReadMatrix4(const JsonNode& value, const char* what);
 // [x, y, z], [x, y] and lists of [x, y, z].
@@ -110,6 +114,12 @@ void ReadCrossSections(const JsonNode& list, ProMdlObject& model);
 void CheckCrossSectionPlanes(const ProMdlObject& model);
 
 void ReadExplodeStates(const JsonNode& list, ProMdlObject& model);
+
+// Layer states; their layers must be layers of the model.
+void ReadLayerStates(const JsonNode& list, ProMdlObject& model);
+void CheckLayerStateLayers(const ProMdlObject& model);
+// [{"path": [ID, ...], "quilts": [ID, ...], "curves": [ID, ...]}, ...]
+void ReadDisplayedEntities(const JsonNode& list, ProMdlObject& model);
 
 enum class IdCheck { AboveZero, AboveZeroAndUnique };
 

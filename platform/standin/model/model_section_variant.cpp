@@ -13,14 +13,16 @@ constexpr KeyReader<PathData> kPathKeys[] = {
 
 }  // namespace
 
-std::vector<int> ReadComponentIds(const JsonNode& list)
+std::vector<int> ReadIntegers(const JsonNode& list)
 {
-    std::vector<int> ids;
+    std::vector<int> values;
     for (size_t i = 0; i < list.Size(); ++i) {
-        ids.push_back(list.At(i).Int());
+        values.push_back(list.At(i).Int());
     }
-    return ids;
+    return values;
 }
+
+std::vector<int> ReadComponentIds(const JsonNode& list) { return ReadIntegers(list); }
 
 PathData ReadPath(const JsonNode& object)
 {

@@ -38,6 +38,8 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
     {"cables", ReadCables},
     {"harnesses", ReadHarnessFiles},
     {"harnessTessellationFailure", ReadHarnessTessellationFailure},
+    {"layerStates", ReadLayerStates},
+    {"displayedEntities", ReadDisplayedEntities},
 };
 
 }  // namespace
@@ -47,6 +49,7 @@ void ReadModelSections(const JsonNode& root, ProMdlObject& model)
     ReadKeys(root, kSections, model);
     CheckGeomitemRefs(model);
     CheckCrossSectionPlanes(model);
+    CheckLayerStateLayers(model);
 }
 
 }  // namespace standin
