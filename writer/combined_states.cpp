@@ -22,12 +22,13 @@
 #include "log_channel.h"
 #include "model_getters.h"
 #include "item_identity_attributes.h"
-#include "pending_sections.h"
+#include "layer_states.h"
 #include "simplified_rep_elements.h"
 #include "simprep_retrieval.h"
 #include "status_check.h"
 #include "text_helpers.h"
 #include "toolkit_array.h"
+#include "visible_entities.h"
 #include "writer_state.h"
 
 namespace {

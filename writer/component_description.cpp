@@ -20,7 +20,6 @@
 #include "parameters.h"
 #include "part_meshes.h"
 #include "pmi_sections.h"
-#include "pending_sections.h"
 #include "product_structure.h"
 #include "quilts.h"
 #include "supplemental_geometry.h"

@@ -15,7 +15,7 @@ public:
 
     ~ElementScope()
     {
-        if (savedParent_ != nullptr) {
+        if (savedParent_ != nullptr && !discarded_) {
             savedParent_->LinkEndChild(element_);
         } else {
             delete element_;
@@ -29,7 +29,11 @@ public:
     TiXmlElement* operator->() const { return element_; }
     TiXmlElement* get() const { return element_; }
 
+    // At scope end the element is dropped instead of linked.
+    void Discard() { discarded_ = true; }
+
 private:
     TiXmlElement* savedParent_;
     TiXmlElement* element_;
+    bool discarded_ = false;
 };

@@ -10,9 +10,9 @@
 #include "element_scope.h"
 #include "feature_geomitems.h"
 #include "item_identity_attributes.h"
+#include "layer_status.h"
 #include "log_channel.h"
 #include "model_getters.h"
-#include "pending_sections.h"
 #include "status_check.h"
 #include "step_export.h"
 #include "supp_geom_items.h"
@@ -21,9 +21,6 @@
 #include "writer_state.h"
 
 namespace {
-
-// The layer status of an item that lies on none of the state's layers.
-constexpr int kOnNoLayer = 2;
 
 struct SuppGeomVisit : VisitContext {
     ProMdl model = nullptr;

@@ -28,6 +28,9 @@ const char* const datumElementNames[3] = {"Primary", "Secondary", "Tertiary"};
 std::map<ItemKey, ProModelitem> combinedStateAnnotations;
 std::set<ReferencedItem> visitedItemKeys;
 
+std::map<std::string, std::vector<ProLayeritem>> layerItemsCache;
+std::vector<ProLayeritem> layerStateHiddenItems;
+
 void ResetWriterState()
 {
     currentParent = nullptr;
@@ -53,4 +56,6 @@ void ResetWriterState()
     featureInfoWritten = false;
     combinedStateAnnotations.clear();
     visitedItemKeys.clear();
+    layerItemsCache.clear();
+    layerStateHiddenItems.clear();
 }

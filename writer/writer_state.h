@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ProLayer.h"
 #include "ProTypes.h"
 #include "item_key.h"
 
@@ -49,6 +50,12 @@ extern const char* const datumElementNames[3];
 extern std::map<ItemKey, ProModelitem> combinedStateAnnotations;
 // The items the annotation being written refers to.
 extern std::set<ReferencedItem> visitedItemKeys;
+
+// Layer states.
+// The items of each layer as first read, by ModelitemKeyText of the layer.
+extern std::map<std::string, std::vector<ProLayeritem>> layerItemsCache;
+// The items the layer state being written hides.
+extern std::vector<ProLayeritem> layerStateHiddenItems;
 
 // Puts every item above back to its start value, as before a run.
 void ResetWriterState();

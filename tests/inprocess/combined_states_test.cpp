@@ -109,6 +109,9 @@ TEST_F(CombinedStates, ReferencesByTypeWithViewsInMillimetres)
     <SimpRep name="USER_REP" id="8" type="SIMP_REP" ownerName="references" ownerId="23" ownerType="ASSEMBLY" simpRepType="PRO_SIMPREP_USER_DEFINED">
       <SolidFeatures />
     </SimpRep>
+    <LayerState>
+      <VisibleEntities />
+    </LayerState>
     <CombstateAnnotations />
   </CombinedState>
   <CombinedState name="EXPLODED_WITH_STATE" id="2" )" + owner +
@@ -139,6 +142,7 @@ TEST_F(CombinedStates, ReferencesByTypeWithViewsInMillimetres)
     auto records = Records();
     EXPECT_TRUE(HasRun(records, {"scope", "Get CombinedStateVIEWS", "1", "Got View", "1", "Got XSec", "1",
                                  "Got XSec", "scope", "Describe features", "endScope", "1", "Got SimplifiedRep", "1",
+                                 "Got HiddenItems", "1", "Got VisibleItems", "1", "Got VisibleEntities", "1",
                                  "Got View", "endScope"}));
     EXPECT_TRUE(HasRun(records, {"scope", "Get CombinedStateEXPLODED_WITH_STATE", "3",
                                  "Ignored bogus explode on combinedState ", "1", "Got ExplodeState", "endScope"}));

@@ -1,0 +1,171 @@
+#include "layer_states.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <string>
+
+#include "ProModelitem.h"
+#include "annotation_lookups.h"
+#include "element_scope.h"
+#include "enum_names.h"
+#include "feature_geomitems.h"
+#include "item_identity_attributes.h"
+#include "layer_status.h"
+#include "log_channel.h"
+#include "model_getters.h"
+#include "status_check.h"
+#include "supplemental_geometry.h"
+#include "toolkit_array.h"
+#include "visible_entities.h"
+#include "writer_state.h"
+
+namespace {
+
+void WriteHiddenItem(const ProLayeritem& item)
+{
+    ElementScope element("HiddenItem");
+    layerStateHiddenItems.push_back(item);
+    element->SetAttribute("type", ModelitemTypeName(item.type));
+    element->SetAttribute("id", item.id);
+    switch (item.ownerKind) {
+    case PRO_LAYITEM_FROM_MODEL:
+        element->SetAttribute("ownerType", "PRO_LAYITEM_FROM_MODEL");
+        element->SetAttribute("ownerName", GetModelName(item.owner));
+        break;
+    case PRO_LAYITEM_FROM_PATH:
+        element->SetAttribute("ownerType", "PRO_LAYITEM_FROM_PATH");
+        element->SetAttribute("ownerName", GetModelName(item.path.owner));
+        element->SetAttribute("compPath", ComponentPathText(item.path));
+        break;
+    default:
+        break;
+    }
+}
+
+// "HiddenItems"; false, with nothing written, when the state's layers cannot
+// be read.
+bool WriteHiddenItems(const ProLayerstate& layerState)
+{
+    ToolkitArray<ProLayer> layers;
+    ToolkitArray<int> displays;
+    ToolkitArray<ProLayeritem> hiddenItems;
+    ProError status = ProLayerstateLayersGet(&layerState, nullptr, layers.Out(), displays.Out(), hiddenItems.Out(),
+                                             nullptr, nullptr);
+    layers.Fill(status);
+    displays.Fill(status);
+    hiddenItems.Fill(status);
+    CheckCommError(status, "ProLayerstateLayersGet");
+    if (status != PRO_TK_NO_ERROR) {
+        return false;
+    }
+    {
+        ElementScope element("HiddenItems");
+        int count = hiddenItems.Size();
+        for (int i = 0; i < count; ++i) {
+            WriteHiddenItem(hiddenItems[i]);
+        }
+    }
+    layers.FreeNow();
+    displays.FreeNow();
+    hiddenItems.FreeNow();
+    return true;
+}
+
+void WriteVisibleItems(const ProLayerstate& layerState, const ProCombstate& combinedState)
+{
+    ElementScope element("VisibleItems");
+    CollectLayerStateVisibleItems(layerState, combinedState);
+    LogDetail("Got VisibleSupplementalGeometryFeaturesInLayerState");
+    for (const ProModelitem& item : layerStateVisibleItems) {
+        if (!IsLayerStateHiddenItem(item)) {
+            ElementScope visible("VisibleItem");
+            WriteModelitemAttributes(item);
+        }
+    }
+}
+
+// Feature types that never count as visible supplemental geometry, and those
+// that count as visible when they lie on no layer of the state.
+bool IsNeverVisibleFeature(const std::string& typeName, const ProFeature& feature)
+{
+    return typeName == "SURFACE" || typeName == "OFFSET LINE" ||
+           (typeName == "CURVE" && GetFeatureSubtype(feature) != "Sketched Curve");
+}
+
+bool IsVisibleOnNoLayer(const std::string& typeName)
+{
+    return typeName == "COORDINATE SYSTEM" || typeName == "CURVE" || typeName == "DATUM POINT" ||
+           typeName == "COSMETIC";
+}
+
+bool IsVisibleFeature(const ProFeature& feature, const ProLayerstate& layerState, const ProCombstate& combinedState)
+{
+    std::string typeName = GetFeatureTypeName(feature);
+    if (IsNeverVisibleFeature(typeName, feature)) {
+        return false;
+    }
+    switch (SuppGeomFeatureLayerStatus(feature, layerState)) {
+    case kOnDisplayedLayer:
+    case kOnNormalLayer:
+        return true;
+    case kOnNoLayer:
+        return IsVisibleOnNoLayer(typeName) || IsFeatureSetDatumTagged(feature, combinedState);
+    default:
+        return false;
+    }
+}
+
+bool IsVisibleGeomitem(const ProGeomitem& item, const ProLayerstate& layerState)
+{
+    if (item.type == PRO_CURVE || (item.type == PRO_SURFACE && !IsDatumPlaneSurface(item))) {
+        return false;
+    }
+    int status = LayerStatusOfItem(item, layerState);
+    return status == kOnDisplayedLayer || status == kOnNormalLayer;
+}
+
+}  // namespace
+
+int CollectLayerStateVisibleItems(const ProLayerstate& layerState, const ProCombstate& combinedState)
+{
+    layerStateVisibleItems.clear();
+    for (const ProFeature& feature : writtenSuppGeomFeatures) {
+        if (IsVisibleFeature(feature, layerState, combinedState)) {
+            layerStateVisibleItems.push_back(feature);
+        }
+    }
+    for (const ProGeomitem& item : writtenSuppGeomItems) {
+        if (IsVisibleGeomitem(item, layerState)) {
+            layerStateVisibleItems.push_back(item);
+        }
+    }
+    return 0;
+}
+
+bool IsLayerStateHiddenItem(const ProModelitem& item)
+{
+    auto first = std::find_if(layerStateHiddenItems.begin(), layerStateHiddenItems.end(),
+                              [&](const ProLayeritem& hidden) { return hidden.id == item.id && hidden.type == item.type; });
+    if (first == layerStateHiddenItems.end()) {
+        return false;
+    }
+    if (first->ownerKind == PRO_LAYITEM_FROM_MODEL) {
+        return GetModelName(first->owner) == GetModelName(item.owner);
+    }
+    return true;
+}
+
+void WriteLayerState(ProMdl model, const ProLayerstate& layerState, const ProCombstate& combinedState)
+{
+    ElementScope element("LayerState");
+    layerStateHiddenItems.clear();
+    bool layersRead = WriteHiddenItems(layerState);
+    LogDetail("Got HiddenItems");
+    if (layersRead) {
+        WriteVisibleItems(layerState, combinedState);
+    }
+    LogDetail("Got VisibleItems");
+    WriteVisibleEntities(model);
+    LogDetail("Got VisibleEntities");
+}
