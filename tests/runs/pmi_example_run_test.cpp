@@ -294,15 +294,15 @@ TEST_F(PmiExampleRunTest, EverySectionHoldsWhatTheModelFileHoldsAtEveryLevel)
         // it; each tolerance with its type.
         EXPECT_EQ(Written(plate->FirstChildElement("Gtols"),
                           [](const TiXmlElement* gtol) { return " " + AttributeOf(gtol, "gtolType"); }),
-                  Expected(model, 32, level, [&](const nlohmann::json& gtol) {
+                  Expected(model, 32, level, [](const nlohmann::json& gtol) {
                       return " " + NameOf(kGtolTypes, gtol["gtol"]["type"]);
                   }));
         EXPECT_EQ(Written(plate->FirstChildElement("Notes"), Nothing),
                   Expected(model, 68, level, [](const nlohmann::json&) { return ""; }));
         for (const AnnotationSection& section : AnnotationSections()) {
             SCOPED_TRACE(section.element);
-            std::vector<std::string> expected =
-                Expected(model, section.type, level, [&](const nlohmann::json& a) { return section.expected(model, a); });
+            std::vector<std::string> expected = Expected(
+                model, section.type, level, [&](const nlohmann::json& item) { return section.expected(model, item); });
             EXPECT_EQ(Written(plate->FirstChildElement(section.element), section.written), expected);
             EXPECT_EQ(expected.empty(), std::string(level) == "None");
         }
