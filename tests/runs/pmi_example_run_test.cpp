@@ -105,28 +105,32 @@ std::string ReferencedSurfaces(const nlohmann::json& model, const nlohmann::json
     return names;
 }
 
+// `describe` of each `item` in the child `list` of `element`, one after another.
+template <typename Describe>
+std::string EachListed(const TiXmlElement* element, const char* list, const char* item, Describe describe)
+{
+    std::string text;
+    const TiXmlElement* parent = element->FirstChildElement(list);
+    for (const TiXmlElement* child = parent == nullptr ? nullptr : parent->FirstChildElement(item); child != nullptr;
+         child = child->NextSiblingElement(item)) {
+        text += describe(child);
+    }
+    return text;
+}
+
 // The names of the items an element's "Associations" list.
 std::string AssociationNames(const TiXmlElement* element)
 {
-    std::string names;
-    const TiXmlElement* associations = element->FirstChildElement("Associations");
-    for (const TiXmlElement* a = associations == nullptr ? nullptr : associations->FirstChildElement("Association");
-         a != nullptr; a = a->NextSiblingElement("Association")) {
-        names += " " + AttributeOf(a, "name");
-    }
-    return names;
+    return EachListed(element, "Associations", "Association",
+                      [](const TiXmlElement* a) { return " " + AttributeOf(a, "name"); });
 }
 
 // "KEY=VALUE" of each variable text of a symbol's description.
 std::string VariableTexts(const TiXmlElement* element)
 {
-    std::string texts;
-    const TiXmlElement* list = element->FirstChildElement("VariableTexts");
-    for (const TiXmlElement* text = list == nullptr ? nullptr : list->FirstChildElement("VariableText");
-         text != nullptr; text = text->NextSiblingElement("VariableText")) {
-        texts += " " + AttributeOf(text, "key") + "=" + AttributeOf(text, "value");
-    }
-    return texts;
+    return EachListed(element, "VariableTexts", "VariableText", [](const TiXmlElement* text) {
+        return " " + AttributeOf(text, "key") + "=" + AttributeOf(text, "value");
+    });
 }
 
 std::string VariableTexts(const nlohmann::json& annotation)
@@ -341,15 +345,9 @@ std::string TagsNamedBy(const nlohmann::json& model, const nlohmann::json& gtol)
 // The set datum tags among an element's "Associations".
 std::string AssociatedTags(const TiXmlElement* element)
 {
-    std::string names;
-    const TiXmlElement* associations = element->FirstChildElement("Associations");
-    for (const TiXmlElement* a = associations == nullptr ? nullptr : associations->FirstChildElement("Association");
-         a != nullptr; a = a->NextSiblingElement("Association")) {
-        if (AttributeOf(a, "type") == "SET_DATUM_TAG") {
-            names += " " + AttributeOf(a, "name");
-        }
-    }
-    return names;
+    return EachListed(element, "Associations", "Association", [](const TiXmlElement* a) {
+        return AttributeOf(a, "type") == "SET_DATUM_TAG" ? " " + AttributeOf(a, "name") : std::string();
+    });
 }
 
 // Above release 40 the tolerances carry their texts and no record, and their
