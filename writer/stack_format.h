@@ -2,6 +2,7 @@
 // attribute per vertex or triangle.
 #pragma once
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <cstddef>
@@ -14,4 +15,15 @@ void FormatInto(char (&buffer)[N], fmt::format_string<Args...> format, Args&&...
 {
     auto result = fmt::format_to_n(buffer, N - 1, format, std::forward<Args>(args)...);
     *result.out = '\0';
+}
+
+// The same for a format compiled with FMT_COMPILE, whose parsing happens at
+// build time: the mesh writers format millions of values. It writes without
+// a bound (the bounded form goes character by character, slower than the
+// runtime parse it replaces), so the buffer must hold the longest output.
+template <size_t N, typename CompiledFormat, typename... Args>
+void FormatCompiledInto(char (&buffer)[N], const CompiledFormat& format, const Args&... args)
+{
+    char* end = fmt::format_to(buffer, format, args...);
+    *end = '\0';
 }

@@ -18,8 +18,8 @@ void WritePointListElement(const char* elementName, int count, const ProPoint3d*
     char name[16];    // "v" and up to ten digits
     char value[48];   // three "{:g}" numbers of at most 13 characters, two blanks
     for (int i = 0; i < count; ++i) {
-        FormatInto(name, "v{}", i);
-        FormatInto(value, "{:g} {:g} {:g}", points[i][0] * scale, points[i][1] * scale, points[i][2] * scale);
+        FormatCompiledInto(name, FMT_COMPILE("v{}"), i);
+        FormatCompiledInto(value, FMT_COMPILE("{:g} {:g} {:g}"), points[i][0] * scale, points[i][1] * scale, points[i][2] * scale);
         AppendAttribute(element.get(), name, value);
     }
 }
@@ -32,8 +32,8 @@ void WriteTriangleAttributes(int count, const ProTriangle* facets)
     char name[16];   // "tri" and up to eleven characters of an int
     char value[36];  // three ints of up to eleven characters, two blanks
     for (int i = 0; i < count; ++i) {
-        FormatInto(name, "tri{}", i);
-        FormatInto(value, "{} {} {}", facets[i][0], facets[i][1], facets[i][2]);
+        FormatCompiledInto(name, FMT_COMPILE("tri{}"), i);
+        FormatCompiledInto(value, FMT_COMPILE("{} {} {}"), facets[i][0], facets[i][1], facets[i][2]);
         AppendAttribute(currentParent, name, value);
     }
 }

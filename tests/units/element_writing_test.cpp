@@ -2,6 +2,12 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "append_attribute.h"
 #include "element_scope.h"
 #include "support/standin_test.h"
@@ -39,6 +45,46 @@ TEST(AppendAttribute, ManyAttributesAreFreedWithTheirElement)
     }
     EXPECT_STREQ(element->LastAttribute()->Name(), "v9999");
     delete element;
+}
+
+// What an element prints into a file, the road the description is saved by.
+std::string SavedToFile(const TiXmlElement& element)
+{
+    char* data = nullptr;
+    size_t size = 0;
+    FILE* file = open_memstream(&data, &size);
+    element.Print(file, 0);
+    std::fclose(file);
+    std::string text(data, size);
+    std::free(data);
+    return text;
+}
+
+TEST(AppendAttribute, SavesTheBytesTinyXmlSavesForTheSameText)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"v0", "0.00125 -0.5 1e+06"},
+        {"tri7", "0 1 2"},
+        {"empty", ""},
+        {"amp", "a & b"},
+        {"markup", "<x>"},
+        {"quoted", "say \"hi\""},
+        {"apostrophe", "it's"},
+        {"control", "tab\there"},
+        {"utf8", "\xc3\xa4 \xe2\x82\xac"},
+        {"long", std::string(300, '7')},
+        {"n&me", "1"},
+    };
+    for (const auto& [name, value] : cases) {
+        TiXmlElement expected("E");
+        expected.SetAttribute(name, value);
+        TiXmlElement appended("E");
+        AppendAttribute(&appended, name, value);
+        AppendAttribute(&appended, name.c_str(), value.c_str());
+        std::string once = SavedToFile(expected);
+        std::string attribute = once.substr(2, once.size() - 5);  // between "<E" and " />"
+        EXPECT_EQ(SavedToFile(appended), "<E" + attribute + attribute + " />") << name;
+    }
 }
 
 TEST(ElementScope, LinksChildrenInTheOrderTheirWritersRan)
