@@ -14,9 +14,7 @@
 #include "layer_status.h"
 #include "log_channel.h"
 #include "model_getters.h"
-#include "status_check.h"
 #include "supplemental_geometry.h"
-#include "toolkit_array.h"
 #include "visible_entities.h"
 #include "writer_state.h"
 
@@ -47,28 +45,15 @@ void WriteHiddenItem(const ProLayeritem& item)
 // be read.
 bool WriteHiddenItems(const ProLayerstate& layerState)
 {
-    ToolkitArray<ProLayer> layers;
-    ToolkitArray<int> displays;
-    ToolkitArray<ProLayeritem> hiddenItems;
-    ProError status = ProLayerstateLayersGet(&layerState, nullptr, layers.Out(), displays.Out(), hiddenItems.Out(),
-                                             nullptr, nullptr);
-    layers.Fill(status);
-    displays.Fill(status);
-    hiddenItems.Fill(status);
-    CheckCommError(status, "ProLayerstateLayersGet");
-    if (status != PRO_TK_NO_ERROR) {
+    LayerStateLayers state;
+    if (state.Read(layerState) != PRO_TK_NO_ERROR) {
         return false;
     }
-    {
-        ElementScope element("HiddenItems");
-        int count = hiddenItems.Size();
-        for (int i = 0; i < count; ++i) {
-            WriteHiddenItem(hiddenItems[i]);
-        }
+    ElementScope element("HiddenItems");
+    int count = state.hiddenItems.Size();
+    for (int i = 0; i < count; ++i) {
+        WriteHiddenItem(state.hiddenItems[i]);
     }
-    layers.FreeNow();
-    displays.FreeNow();
-    hiddenItems.FreeNow();
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include "attribute_format.h"
 #include "model_getters.h"
 #include "status_check.h"
-#include "toolkit_array.h"
 #include "writer_state.h"
 
 namespace {
@@ -55,6 +54,17 @@ constexpr LayerPass kLayerPasses[] = {
 
 }  // namespace
 
+ProError LayerStateLayers::Read(const ProLayerstate& layerState)
+{
+    ProError status = ProLayerstateLayersGet(&layerState, nullptr, layers.Out(), displays.Out(), hiddenItems.Out(),
+                                             nullptr, nullptr);
+    layers.Fill(status);
+    displays.Fill(status);
+    hiddenItems.Fill(status);
+    CheckCommError(status, "ProLayerstateLayersGet");
+    return status;
+}
+
 std::vector<ProLayeritem> GetLayerItems(const ProLayer& layer)
 {
     std::string key = ModelitemKeyText(layer);
@@ -81,25 +91,18 @@ bool LayerContainsItem(const ProLayeritem& record, const ProLayer& layer)
 
 int LayerStatusOfLayerItem(const ProLayeritem& record, const ProLayerstate& layerState)
 {
-    ToolkitArray<ProLayer> layers;
-    ToolkitArray<int> displays;
-    ToolkitArray<ProLayeritem> hiddenItems;
-    ProError status = ProLayerstateLayersGet(&layerState, nullptr, layers.Out(), displays.Out(), hiddenItems.Out(),
-                                             nullptr, nullptr);
-    layers.Fill(status);
-    displays.Fill(status);
-    hiddenItems.Fill(status);
-    CheckCommError(status, "ProLayerstateLayersGet");
-    if (status != PRO_TK_NO_ERROR) {
+    LayerStateLayers state;
+    if (state.Read(layerState) != PRO_TK_NO_ERROR) {
         return kOnNoLayer;
     }
     // A layer without a display value, or a value without a layer, counts
     // for nothing.
-    int count = std::min(layers.Size(), displays.Size());
+    int count = std::min(state.layers.Size(), state.displays.Size());
     for (const LayerPass& pass : kLayerPasses) {
         for (int i = 0; i < count; ++i) {
-            bool inPass = displays[i] == pass.displays[0] || displays[i] == pass.displays[1];
-            if (inPass && LayerContainsItem(record, layers[i])) {
+            int display = state.displays[i];
+            bool inPass = display == pass.displays[0] || display == pass.displays[1];
+            if (inPass && LayerContainsItem(record, state.layers[i])) {
                 return pass.status;
             }
         }

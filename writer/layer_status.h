@@ -6,6 +6,7 @@
 
 #include "ProLayer.h"
 #include "ProTypes.h"
+#include "toolkit_array.h"
 
 // What LayerStatusOfItem answers: the item lies on a layer of the state that
 // is displayed; else on one that is blanked or hidden; else on a normal one;
@@ -14,6 +15,18 @@ inline constexpr int kOnDisplayedLayer = 0;
 inline constexpr int kOnBlankedLayer = 1;
 inline constexpr int kOnNoLayer = 2;
 inline constexpr int kOnNormalLayer = 3;
+
+// What ProLayerstateLayersGet hands out: the state's layers, one display
+// value per layer and the items the state hides; all empty until read.
+struct LayerStateLayers {
+    ToolkitArray<ProLayer> layers;
+    ToolkitArray<int> displays;
+    ToolkitArray<ProLayeritem> hiddenItems;
+
+    // The call's status, which also goes to CheckCommError; a failed read
+    // leaves all three empty.
+    ProError Read(const ProLayerstate& layerState);
+};
 
 // Looks the item up as a layer lists it (surfaces as datum planes, axes and
 // coordinate systems as curves); an axis, coordinate system or point on no

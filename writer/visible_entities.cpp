@@ -76,6 +76,22 @@ ProError OnEnteredComponent(ProMdl model, ProBoolean down, ProAppData data, Writ
     });
 }
 
+// The body both entity actions share: one element with the entity's id,
+// none when the id cannot be read.
+template <typename Entity>
+ProError WriteEntityId(Entity entity, ProError (*getId)(Entity, int*), const char* elementName,
+                       const char* attributeName, ProAppData data)
+{
+    return GuardAction(VisitDataOf<VisitContext>(data), [&] {
+        int id = 0;
+        if (getId(entity, &id) == PRO_TK_NO_ERROR) {
+            ElementScope element(elementName);
+            element->SetAttribute(attributeName, id);
+        }
+        return PRO_TK_NO_ERROR;
+    });
+}
+
 }  // namespace
 
 ProError VisibleEntityAction(ProAsmcomppath* path, ProMdl model, ProBoolean down, ProAppData data)
@@ -105,26 +121,12 @@ void WriteVisibleCurves(const ProAsmcomppath& path, ProMdl model)
 
 ProError VisibleQuiltAction(ProQuilt quilt, ProError, ProAppData data)
 {
-    return GuardAction(VisitDataOf<VisitContext>(data), [&] {
-        int id = 0;
-        if (ProQuiltIdGet(quilt, &id) == PRO_TK_NO_ERROR) {
-            ElementScope element("VisibleQuilt");
-            element->SetAttribute("quiltId", id);
-        }
-        return PRO_TK_NO_ERROR;
-    });
+    return WriteEntityId(quilt, ProQuiltIdGet, "VisibleQuilt", "quiltId", data);
 }
 
 ProError VisibleCurveAction(ProCurve curve, ProError, ProAppData data)
 {
-    return GuardAction(VisitDataOf<VisitContext>(data), [&] {
-        int id = 0;
-        if (ProCurveIdGet(curve, &id) == PRO_TK_NO_ERROR) {
-            ElementScope element("VisibleCurve");
-            element->SetAttribute("curveId", id);
-        }
-        return PRO_TK_NO_ERROR;
-    });
+    return WriteEntityId(curve, ProCurveIdGet, "VisibleCurve", "curveId", data);
 }
 
 void WriteVisibleEntities(ProMdl model)

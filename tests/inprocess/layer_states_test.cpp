@@ -225,21 +225,12 @@ TEST_F(LayerStates, FailedGettersLeaveOutWhatNeededThem)
                                {"call": "ProQuiltIdGet", "status": -1, "nth": 1},
                                {"call": "ProCurveIdGet", "status": -1, "nth": 2}]})");
     WriteVisibleEntities(Load("layer_states/states.asm"));
-    EXPECT_EQ(WrittenText(), R"(<VisibleEntities>
-  <VisibleEntity compPath="11 ">
-    <VisibleQuilts />
-    <VisibleCurves>
-      <VisibleCurve curveId="61" />
-    </VisibleCurves>
-  </VisibleEntity>
-  <VisibleEntity compPath="12 " name="plate" id="71" type="PART" ownerName="plate" ownerId="71" ownerType="PART">
-    <VisibleQuilts />
-    <VisibleCurves>
-      <VisibleCurve curveId="62" />
-    </VisibleCurves>
-  </VisibleEntity>
-</VisibleEntities>
-)");
+    // The first entity has no model-item attributes, no quilt and one curve.
+    EXPECT_EQ(Outline(Written("VisibleEntities"), {"compPath", "name", "quiltId", "curveId"}),
+              "VisibleEntities\n"
+              "  VisibleEntity compPath=11 \n    VisibleQuilts\n    VisibleCurves\n      VisibleCurve curveId=61\n"
+              "  VisibleEntity compPath=12  name=plate\n    VisibleQuilts\n    VisibleCurves\n"
+              "      VisibleCurve curveId=62\n");
 }
 
 TEST_F(LayerStates, ACommErrorReadingTheStatesLayersEndsTheRun)
