@@ -249,18 +249,20 @@ std::vector<AnnotationSection> AnnotationSections()
 
 class PmiExampleRunTest : public WholeRunTest {
 protected:
-    TranslationResult Run(const std::vector<std::string>& more)
+    // Translates the plate, which must succeed and end in order, and gives
+    // its "Component" from a description that must parse.
+    const TiXmlElement* TranslatedPlate(const std::vector<std::string>& more)
     {
-        return run.Run(Concat(Arguments({{"-i", kPlate}, {"-o", "pmi_test_plate.stp"}}), more));
-    }
-
-    // The plate's "Component", from a description that must parse.
-    const TiXmlElement* Plate(const TiXmlDocument& description) const
-    {
+        auto result = run.Run(Concat(Arguments({{"-i", kPlate}, {"-o", "pmi_test_plate.stp"}}), more));
+        EXPECT_EQ(result.exitCode, 0) << result.translatorErrors;
+        EXPECT_TRUE(EndsFinished(result.records)) << result.records;
+        description = Description("pmi_test_plate.xml");
         EXPECT_FALSE(description.Error()) << description.ErrorDesc();
         const TiXmlElement* pmi = description.RootElement();
         return pmi == nullptr ? nullptr : pmi->FirstChildElement("Component");
     }
+
+    TiXmlDocument description;
 };
 
 TEST_F(PmiExampleRunTest, EverySectionHoldsWhatTheModelFileHoldsAtEveryLevel)
@@ -268,11 +270,7 @@ TEST_F(PmiExampleRunTest, EverySectionHoldsWhatTheModelFileHoldsAtEveryLevel)
     nlohmann::json model = ModelFile();
     for (const char* level : {"None", "All", "TopLevel", "DisplayedInViews"}) {
         SCOPED_TRACE(level);
-        auto result = Run({"-gdtLevel", level});
-        EXPECT_EQ(result.exitCode, 0) << result.translatorErrors;
-        EXPECT_TRUE(EndsFinished(result.records)) << result.records;
-        TiXmlDocument description = Description("pmi_test_plate.xml");
-        const TiXmlElement* plate = Plate(description);
+        const TiXmlElement* plate = TranslatedPlate({"-gdtLevel", level});
         ASSERT_NE(plate, nullptr);
 
         EXPECT_EQ(Written(plate->FirstChildElement("SolidFeatures"), Nothing).size(), model["features"].size());
@@ -371,10 +369,7 @@ TEST_F(PmiExampleRunTest, TolerancesAtBothReleasesWithTheirEnvelopes)
     for (int release : {70, 40}) {
         SCOPED_TRACE(release);
         run.SessionSettings("{\"release\": " + std::to_string(release) + "}");
-        auto result = Run({"-gdtLevel", "All", "-qip"});
-        EXPECT_EQ(result.exitCode, 0) << result.translatorErrors;
-        TiXmlDocument description = Description("pmi_test_plate.xml");
-        const TiXmlElement* plate = Plate(description);
+        const TiXmlElement* plate = TranslatedPlate({"-gdtLevel", "All", "-qip"});
         ASSERT_NE(plate, nullptr);
         size_t written = 0;
         size_t primaries = 0;
@@ -396,6 +391,43 @@ TEST_F(PmiExampleRunTest, TolerancesAtBothReleasesWithTheirEnvelopes)
         EXPECT_EQ(primaries, release == 40 ? withDatums : 0u);
         EXPECT_EQ(associatedTags, release == 40 ? std::vector<std::string>(gtols) : tagsNamed);
     }
+}
+
+// With -qip each dimension carries where its text, arrows and witness lines
+// are, in metres (the plate is modelled in millimetres), and its normal.
+TEST_F(PmiExampleRunTest, DimensionLocationsWithQip)
+{
+    constexpr struct {
+        const char* attribute;
+        const char* point;
+        double scale;
+    } kLocations[] = {
+        {"textLocation", "text", 0.001},         {"arrow1Location", "arrow1", 0.001},
+        {"arrow2Location", "arrow2", 0.001},     {"witness1Location", "witness1", 0.001},
+        {"witness2Location", "witness2", 0.001}, {"dimensionNormal", "normal", 1},
+    };
+    nlohmann::json model = ModelFile();
+    ASSERT_EQ(model["units"]["length"], "mm");
+    const TiXmlElement* plate = TranslatedPlate({"-gdtLevel", "All", "-qip"});
+    ASSERT_NE(plate, nullptr);
+    std::vector<std::string> written = Written(plate->FirstChildElement("Dimensions"), [&](const TiXmlElement* d) {
+        std::string text;
+        for (const auto& location : kLocations) {
+            text += " " + AttributeOf(d, location.attribute);
+        }
+        return text;
+    });
+    EXPECT_FALSE(written.empty());
+    EXPECT_EQ(written, Expected(model, 8, "All", [&](const nlohmann::json& d) {
+                  std::string text;
+                  for (const auto& location : kLocations) {
+                      const nlohmann::json& p = d["dimension"]["location"][location.point];
+                      double scale = location.scale;
+                      text += fmt::format(" {} {} {}", p[0].get<double>() * scale, p[1].get<double>() * scale,
+                                          p[2].get<double>() * scale);
+                  }
+                  return text;
+              }));
 }
 
 }  // namespace
