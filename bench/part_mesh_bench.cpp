@@ -13,13 +13,14 @@
 // file copied as it stands, and the program checks that both files are
 // byte for byte the same.
 //
-// Usage: part_mesh_bench [ROWS]   (16 x ROWS x ROWS triangles; default 250,
-// which gives 1,000,000)
+// Usage: part_mesh_bench [ROWS] [RUNS]   (16 x ROWS x ROWS triangles; default
+// 250, which gives 1,000,000; 5 runs of each)
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -29,6 +30,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ProToolkit.h"
@@ -191,11 +193,25 @@ void WriteBaseline(const std::filesystem::path& folder, const Plan& plan, const 
 
 }  // namespace
 
+// The smallest, middle and largest of `values`.
+struct Spread {
+    double min;
+    double median;
+    double max;
+};
+
+Spread SpreadOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+
 int main(int argc, char** argv)
 {
     int rows = argc > 1 ? std::atoi(argv[1]) : 250;
-    if (rows < 10) {
-        std::fprintf(stderr, "part_mesh_bench: at least 10 rows\n");
+    int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    if (rows < 10 || runs < 1) {
+        std::fprintf(stderr, "part_mesh_bench: at least 10 rows and 1 run\n");
         return 1;
     }
     Plan plan = PlanFor(rows);
@@ -203,24 +219,44 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(folder);
     WriteModels(folder);
 
-    // The translation first: the children's peak must be its own.
-    Measurement translation = Translate(folder, plan);
-    std::string description = ReadFile(folder / "bench.xml");
-    Frame frame = FrameOf(description);
-    Measurement baseline = InChild([] { return 0; }, [&](int) { WriteBaseline(folder, plan, frame, folder / "baseline.xml"); });
-    bool same = description == ReadFile(folder / "baseline.xml");
+    // Translation and baseline take turns, so that a slow spell of a shared
+    // machine falls on both; each pair gives one ratio.
+    std::vector<double> translationSeconds, baselineSeconds, ratios;
+    long translationPeak = 0, baselinePeak = 0;
+    std::string description;
+    Frame frame;
+    bool same = true;
+    for (int run = 0; run < runs; ++run) {
+        Measurement translation = Translate(folder, plan);
+        if (run == 0) {
+            description = ReadFile(folder / "bench.xml");
+            frame = FrameOf(description);
+        }
+        Measurement baseline =
+            InChild([] { return 0; }, [&](int) { WriteBaseline(folder, plan, frame, folder / "baseline.xml"); });
+        same = same && description == ReadFile(folder / "baseline.xml");
+        translationSeconds.push_back(translation.seconds);
+        baselineSeconds.push_back(baseline.seconds);
+        ratios.push_back(translation.seconds / baseline.seconds);
+        translationPeak = std::max(translationPeak, translation.peakKilobytes);
+        baselinePeak = std::max(baselinePeak, baseline.peakKilobytes);
+    }
 
     double megabytes = description.size() / 1e6;
-    std::printf("part of %d x %d sphere surfaces, %d triangles; chord height %s mm; XML %.1f MB; texts %s\n",
+    std::printf("part of %d x %d sphere surfaces, %d triangles; chord height %s mm; XML %.1f MB; texts %s; %d runs\n",
                 kSurfaces, plan.rows * plan.columns * 2, kSurfaces * plan.rows * plan.columns * 2,
-                plan.chordHeightInMm.c_str(), megabytes, same ? "identical" : "DIFFERENT");
-    std::printf("%-24s %10s %14s %12s %16s\n", "", "time (s)", "peak RSS (MB)", "s per MB", "RSS per XML byte");
-    for (auto [name, m] : {std::pair{"whole translation", translation}, {"buffered baseline", baseline}}) {
-        std::printf("%-24s %10.3f %14.1f %12.4f %16.2f\n", name, m.seconds, m.peakKilobytes / 1024.0,
-                    m.seconds / megabytes, m.peakKilobytes * 1024.0 / description.size());
+                plan.chordHeightInMm.c_str(), megabytes, same ? "identical" : "DIFFERENT", runs);
+    std::printf("%-20s %8s %11s %8s %14s %17s\n", "", "min (s)", "median (s)", "max (s)", "peak RSS (MB)",
+                "RSS per XML byte");
+    for (auto [name, seconds, peak] : {std::tuple{"whole translation", translationSeconds, translationPeak},
+                                       {"buffered baseline", baselineSeconds, baselinePeak}}) {
+        Spread spread = SpreadOf(seconds);
+        std::printf("%-20s %8.3f %11.3f %8.3f %14.1f %17.2f\n", name, spread.min, spread.median, spread.max,
+                    peak / 1024.0, peak * 1024.0 / description.size());
     }
-    std::printf("%-24s %10.2f %14.2f\n", "ratio to baseline", translation.seconds / baseline.seconds,
-                static_cast<double>(translation.peakKilobytes) / baseline.peakKilobytes);
+    Spread ratio = SpreadOf(ratios);
+    std::printf("time ratio to baseline: %.2f (median of %d pairs; %.2f to %.2f); memory ratio %.2f\n",
+                ratio.median, runs, ratio.min, ratio.max, static_cast<double>(translationPeak) / baselinePeak);
     std::filesystem::remove_all(folder);
     return same ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -128,6 +129,9 @@ public:
     // Serves until the translator has ended and every connection is drained.
     int Serve(pid_t child)
     {
+        // A descriptor that becomes readable when the translator ends wakes
+        // the poll at once; without one, the poll's timeout bounds the wait.
+        exitWatch_ = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
         int status = 0;
         bool ended = false;
         while (!ended || !connections_.empty()) {
@@ -139,6 +143,9 @@ public:
             if (ended) {
                 DrainAll();
             }
+        }
+        if (exitWatch_ >= 0) {
+            close(exitWatch_);
         }
         return status;
     }
@@ -153,19 +160,21 @@ private:
 
     void Poll(int timeoutMs)
     {
-        std::vector<pollfd> fds{{listener_, POLLIN, 0}};
+        // The exit watch (-1 when there is none, which poll passes over) first.
+        std::vector<pollfd> fds{{exitWatch_, POLLIN, 0}, {listener_, POLLIN, 0}};
+        constexpr size_t kFirstConnection = 2;
         for (auto& c : connections_) {
             fds.push_back({c.fd, POLLIN, 0});
         }
         if (poll(fds.data(), fds.size(), timeoutMs) <= 0) {
             return;
         }
-        if (fds[0].revents & POLLIN) {
+        if (fds[1].revents & POLLIN) {
             AcceptAll();
         }
-        for (size_t i = 1; i < fds.size(); ++i) {
+        for (size_t i = kFirstConnection; i < fds.size(); ++i) {
             if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) {
-                ReadFrom(i - 1);
+                ReadFrom(i - kFirstConnection);
             }
         }
         RemoveClosed();
@@ -211,6 +220,7 @@ private:
 
     int listener_;
     bool raw_;
+    int exitWatch_ = -1;
     std::vector<Connection> connections_;
 };
 
