@@ -174,6 +174,28 @@ TEST_F(Gtols, TheRecordPartsFollowTheToleranceType)
     EXPECT_EQ(GtolNamed("PERP_PER_UNIT")->FirstChildElement("ProfileBoundary"), nullptr);
 }
 
+// A datum reference element per reference present; only a basic datum whose
+// component path can be had becomes an association, never a compound one.
+TEST_F(Gtols, DatumReferencesAndTheirAssociations)
+{
+    creoInstallVersionCode = 40;
+    WriteGtols(Load("gtols/tolerance_kinds.prt"));
+    const TiXmlElement* gtol = GtolNamed("PARALLEL_COMPOUND");
+    EXPECT_THAT(ChildNames("PARALLEL_COMPOUND"), ElementsAre("Primary", "Tertiary", "Parameters", "Associations"));
+    EXPECT_EQ(Indented(gtol->FirstChildElement("Primary")),
+              "<Primary basicDatumName=\"BASE\" basicDatumId=\"11\" basicDatumOwnerName=\"tolerance_kinds\" "
+              "basicDatumOwnerType=\"PART\" basicMaterialCondition=\"GTOLMATCOND_RFS\" compPath=\"\" "
+              "compoundDatumName=\"SIDE\" compoundDatumId=\"12\" compoundDatumOwnerName=\"tolerance_kinds\" "
+              "compoundDatumOwnerType=\"PART\" compoundMaterialCondition=\"GTOLMATCOND_MMC\" />\n");
+    EXPECT_EQ(Indented(gtol->FirstChildElement("Tertiary")),
+              "<Tertiary basicDatumName=\"BORE\" basicDatumId=\"13\" basicDatumOwnerName=\"tolerance_kinds\" "
+              "basicDatumOwnerType=\"PART\" basicMaterialCondition=\"GTOLMATCOND_LMC\" />\n");
+    EXPECT_EQ(Indented(gtol->FirstChildElement("Associations")), R"(<Associations>
+  <Association name="BASE" id="11" type="SURFACE" ownerName="tolerance_kinds" ownerId="41" ownerType="PART" isDatumPlane="false" />
+</Associations>
+)");
+}
+
 // Rows take the index of their entry as suffix, also past 9 and also where
 // null entries are passed over; the single-row form runs only when the rows
 // cannot be had, and always writes the suffix 0.
@@ -235,6 +257,31 @@ TEST_F(Gtols, CompositeRowDatumsFindTheirSetDatumTags)
         ids.push_back(std::string(a->Attribute("type")) + " " + a->Attribute("id"));
     }
     EXPECT_THAT(ids, ElementsAre("SET_DATUM_TAG 1", "SET_DATUM_TAG 2"));
+}
+
+// The symbols the tolerance itself reports: the unilateral query follows a
+// readable boundary display whatever its flag, and "outside" only a
+// unilateral flag of exactly 1.
+TEST_F(Gtols, FrameSymbolFlags)
+{
+    creoInstallVersionCode = 41;
+    WriteGtols(Load("gtols/frame_symbol_flags.prt"));
+    struct Case {
+        const char* gtol;
+        const char* values[5];  // showAllAroundSymbol, showAllOverSymbol, boundary, unilateralSet, outside
+    } cases[] = {
+        {"ALL_AROUND_UNILATERAL_OUTSIDE", {"true", "false", "true", "true", "true"}},
+        {"ALL_OVER_UNILATERAL_INSIDE", {"false", "true", "true", "true", "false"}},
+        {"UNILATERAL_FLAG_2", {"false", "false", "true", "true", "(none)"}},
+        {"NO_BOUNDARY_SHOWN", {"false", "false", "false", "true", "true"}},
+    };
+    const char* const attributes[5] = {"showAllAroundSymbol", "showAllOverSymbol", "boundary", "unilateralSet",
+                                       "outside"};
+    for (const auto& c : cases) {
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(AttributeOf(c.gtol, attributes[i]), c.values[i]) << c.gtol << " " << attributes[i];
+        }
+    }
 }
 
 // The line numbers run on across tolerances; the right-text envelope takes
@@ -307,6 +354,42 @@ TEST_F(Gtols, PlacementsAddTheirItems)
   <Association name="SLOT" id="14" type="SURFACE" ownerName="placements" ownerId="44" ownerType="PART" isDatumPlane="false" />
 </Associations>
 )");
+}
+
+// Every placement type: which ids it writes and which items it associates.
+// The reference selection counts for placements 1 to 3 only, the readable
+// leaders for 4 to 6; a datum placement (0) adds nothing.
+TEST_F(Gtols, EachPlacementTypeAddsItsOwnItems)
+{
+    creoInstallVersionCode = 40;
+    WriteGtols(Load("gtols/placements.prt"));
+    struct Case {
+        const char* gtol;
+        const char* placementType;
+        const char* dimensionId;
+        const char* gtolId;
+        std::vector<std::string> associations;
+    } cases[] = {
+        {"ON_DIMENSION", "GTOLPTYPE_DIMENSION", "20", "(none)", {"HOLE", "d20"}},
+        {"DIM_RELATED", "GTOLPTYPE_DIM_RELATED", "20", "(none)", {"HOLE", "d20"}},
+        {"FREE_NOTE", "GTOLPTYPE_FREENOTE", "(none)", "(none)", {}},
+        {"TAN_LEADER", "GTOLPTYPE_TANLEADER", "(none)", "(none)", {"SLOT"}},
+        {"NORMAL_LEADER", "GTOLPTYPE_NORMLEADER", "(none)", "(none)", {"BOSS"}},
+        {"ON_GTOL", "GTOLPTYPE_GTOL", "(none)", "1", {}},
+        {"ON_DATUM", "GTOLPTYPE_DATUM", "(none)", "(none)", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gtol);
+        EXPECT_EQ(AttributeOf(c.gtol, "placementType"), c.placementType);
+        EXPECT_EQ(AttributeOf(c.gtol, "dimensionId"), c.dimensionId);
+        EXPECT_EQ(AttributeOf(c.gtol, "gtolId"), c.gtolId);
+        std::vector<std::string> names;
+        const TiXmlElement* associations = GtolNamed(c.gtol)->FirstChildElement("Associations");
+        for (const TiXmlElement* a = associations->FirstChildElement(); a != nullptr; a = a->NextSiblingElement()) {
+            names.push_back(a->Attribute("name"));
+        }
+        EXPECT_EQ(names, c.associations);
+    }
 }
 
 // A tolerance made in a variant feature model is reported under the model
@@ -385,6 +468,17 @@ TEST_F(Gtols, FailedCallsLeaveOutWhatNeededThem)
             EXPECT_EQ(ChildNames("POS_HOLE"), c.children);
         }
     }
+}
+
+// The boundary query's status is not examined: a failed one still gives the
+// element, with an index that is none of the three and no "outside".
+TEST_F(Gtols, AnUnreadableProfileBoundaryIsUnknown)
+{
+    UseSettings(R"({"faults": [{"call": "ProGtoldataProfBoundaryGet", "status": -1}]})");
+    creoInstallVersionCode = 40;
+    WriteGtols(Load("gtols/tolerance_kinds.prt"));
+    EXPECT_EQ(Indented(GtolNamed("SURF_UNILATERAL")->FirstChildElement("ProfileBoundary")),
+              "<ProfileBoundary profileIndex=\"GTOLPROF_UNKNOWN\" />\n");
 }
 
 TEST_F(Gtols, AFailedVisitKeepsAnEmptyGtols)
