@@ -126,4 +126,43 @@ TEST_F(DetailSymbols, ACommunicationErrorEndsTheRunInOrder)
                                        "Comm error status= from ProDtlattachGet -11", "endScope"));
 }
 
+// A lost session in a checked call ends the run under the call name text of
+// that call; the symbol instance visit and the other symbol queries are not
+// checked.
+TEST_F(DetailSymbols, ACommunicationErrorNamesTheCheckedCall)
+{
+    struct Case {
+        const char* call;
+        const char* error;  // empty: the run goes on
+    } cases[] = {
+        {"ProSolidSurffinishVisit", "Comm error status= from ProSolidSurffinishVisit -11"},
+        {"ProSurffinishReferencesGet", "Comm error status= from ProSurffinishReferencesGet -11"},
+        {"ProDtlsyminstdataVartextsCollect", "Comm error status= from ProDtlsyminstdataVartextsCollect -11"},
+        {"ProDtlattachGet", "Comm error status= from ProDtlattachGet -11"},
+        {"ProSolidDtlsyminstVisit", ""},
+        {"ProSurffinishDataGet", ""},
+        {"ProDtlsyminstDataGet", ""},
+        {"ProDtlvartextDataGet", ""},
+        {"ProDtlsyminstdataLeadersCollect", ""},
+        {"ProDtlsyminstdataPlaneGet", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        UseSettings(std::string(R"({"faults": [{"call": ")") + c.call + R"(", "status": -11}]})");
+        pmi.Clear();
+        ResetWriterState();
+        currentParent = &pmi;
+        translationOptions.gdtLevel = "All";
+        std::string error;
+        try {
+            ProMdl model = Load("symbols/symbols.prt");
+            WriteSurfaceFinishes(model);
+            WriteSymbolInstances(model);
+        } catch (const CommError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 }  // namespace

@@ -481,6 +481,32 @@ TEST_F(Gtols, AnUnreadableProfileBoundaryIsUnknown)
               "<ProfileBoundary profileIndex=\"GTOLPROF_UNKNOWN\" />\n");
 }
 
+// No status of the tolerances' own calls is checked, so not even a lost
+// session in one of them ends the run here.
+TEST_F(Gtols, NoCallOfTheirOwnEndsTheRun)
+{
+    const char* const calls[] = {
+        "ProMdlGtolVisit", "ProGtolDataGet", "ProGtoldataTypeGet", "ProGtoldataReferenceGet",
+        "ProGtoldataPlacementGet", "ProGtolleaderGet", "ProGtoldataGtoldatumrefGet", "ProGtoldatumrefGet",
+        "ProGtoldataCompositeGet", "ProGtoldataValueGet", "ProGtoldataPerUnitGet", "ProGtoldataMatCondGet",
+        "ProGtoldataStatTolGet", "ProGtoldataDiameterGet", "ProGtoldataFreeStateGet", "ProGtoldataTangentPlaneGet",
+        "ProGtoldataProjZoneGet", "ProGtolTypeGet", "ProGtolTopModelGet", "ProGtolAttachGet",
+        "ProGtolAttachLeadersGet", "ProGtolCompositeGet", "ProGtolValueStringGet", "ProGtolDatumReferencesGet",
+        "ProGtolAllAroundGet", "ProGtolAllOverGet", "ProGtolBoundaryDisplayGet", "ProGtolUnilateralGet",
+        "ProGtolLineEnvelopeGet", "ProGtolRightTextEnvelopeGet", "ProGtolReferencesGet",
+    };
+    for (const char* call : calls) {
+        SCOPED_TRACE(call);
+        UseSettings(std::string(R"({"faults": [{"call": ")") + call + R"(", "status": -11}]})");
+        pmi.Clear();
+        ResetWriterState();
+        currentParent = &pmi;
+        creoInstallVersionCode = 40;
+        translationOptions.qip = true;
+        EXPECT_NO_THROW(WriteGtols(Load("gtols/position_with_datums.prt")));
+    }
+}
+
 TEST_F(Gtols, AFailedVisitKeepsAnEmptyGtols)
 {
     UseSettings(R"({"faults": [{"call": "ProMdlGtolVisit", "status": -1}]})");

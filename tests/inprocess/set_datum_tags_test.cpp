@@ -113,4 +113,37 @@ TEST_F(SetDatumTags, ACommunicationErrorEndsTheRunInOrder)
     EXPECT_TRUE(setDatumTagLabels.empty());
 }
 
+// A lost session in a checked call ends the run under the call name text of
+// that call; the label and reference queries are not checked.
+TEST_F(SetDatumTags, ACommunicationErrorNamesTheCheckedCall)
+{
+    struct Case {
+        const char* call;
+        const char* error;  // empty: the run goes on
+    } cases[] = {
+        {"ProSolidSetdatumtagVisit", "Comm error status= from ProSetdatumtagVisitAction -11"},
+        {"ProSetdatumtagAttachmentGet", "Comm error status= from ProSetdatumtagAttachmentGet -11"},
+        {"ProSetdatumtagReferenceGet", "Comm error status= from ProSetdatumtagReferenceGet -11"},
+        {"ProSetdatumtagPlaneGet", "Comm error status= from ProSetdatumtagPlaneGet -11"},
+        {"ProAnnotationNeedsConversion", "Comm error status= from ProAnnotationNeedsConversion -11"},
+        {"ProSetdatumtagLabelGet", ""},
+        {"ProSetdatumtagReferencesGet", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        UseSettings(std::string(R"({"faults": [{"call": ")") + c.call + R"(", "status": -11}]})");
+        pmi.Clear();
+        ResetWriterState();
+        currentParent = &pmi;
+        translationOptions.gdtLevel = "All";
+        std::string error;
+        try {
+            WriteSetDatumTags(Load("set_datum_tags/datum_tags.prt"));
+        } catch (const CommError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 }  // namespace
