@@ -61,6 +61,9 @@ TEST_F(ExplodeStates, AStateThatCannotBeActivatedIsPassedOverWithAWarning)
 {
     pump->exploded = true;
     Write(8);
+    // Neither unexploded nor exploded: the assembly stays as it was.
+    EXPECT_TRUE(pump->exploded);
+    EXPECT_THAT(Journal(), ElementsAre("ProMdlFiletypeLoad pump"));
     Write(7);  // the next state is written as usual
     EXPECT_EQ(pmi.FirstChildElement()->Attribute("name"), std::string("SERVICE"));
     EXPECT_EQ(pmi.FirstChildElement()->NextSiblingElement(), nullptr);

@@ -166,6 +166,45 @@ TEST_F(LayerStates, VisibleItemsAreTheShownFeaturesThenTheShownGeometryItems)
                                      std::pair(PRO_SURFACE, 102), std::pair(PRO_AXIS, 201)));
 }
 
+TEST_F(LayerStates, VisibleItemsLeaveOutWhatTheStateHides)
+{
+    ProMdl model = Load("layer_states/visible_features.prt");
+    for (int id = 1; id <= 11; ++id) {
+        writtenSuppGeomFeatures.push_back({PRO_FEATURE, id, model});
+    }
+    writtenSuppGeomItems = {{PRO_SURFACE, 102, model}, {PRO_AXIS, 201, model}};
+    ProCombstate combinedState = {PRO_COMBINED_STATE, 1, model};
+    WriteLayerState(model, {PRO_LAYER_STATE, 2, model}, combinedState);
+    // The next state hides nothing: what the one before hid is listed again.
+    WriteLayerState(model, {PRO_LAYER_STATE, 1, model}, combinedState);
+    const TiXmlElement* hiding = Written("LayerState");
+    // The sketched curve (3) is hidden by this model's record; the datum point
+    // (5) stays, since its first record names another model; the axis (201)
+    // is hidden through a path whatever its owner.
+    EXPECT_EQ(Outline(hiding->FirstChildElement("VisibleItems"), {"id"}),
+              "VisibleItems\n  VisibleItem id=5\n  VisibleItem id=7\n  VisibleItem id=9\n  VisibleItem id=11\n"
+              "  VisibleItem id=102\n");
+    const TiXmlElement* hidingNothing = hiding->NextSiblingElement("LayerState");
+    EXPECT_EQ(Outline(hidingNothing, {"id"}),
+              "LayerState\n  HiddenItems\n  VisibleItems\n    VisibleItem id=3\n    VisibleItem id=5\n"
+              "    VisibleItem id=7\n    VisibleItem id=9\n    VisibleItem id=11\n    VisibleItem id=102\n"
+              "    VisibleItem id=201\n  VisibleEntities\n    VisibleEntity id=73\n      VisibleQuilts\n"
+              "      VisibleCurves\n        VisibleCurve\n");
+}
+
+TEST_F(LayerStates, AFeatureOnNoLayerIsVisibleWhenASetDatumTagOfTheCombinedStateRefersToIt)
+{
+    ProMdl model = Load("layer_states/visible_features.prt");
+    writtenSuppGeomFeatures = {{PRO_FEATURE, 6, model}, {PRO_FEATURE, 12, model}};
+    WriteLayerState(model, {PRO_LAYER_STATE, 1, model}, {PRO_COMBINED_STATE, 1, model});
+    // Looking at the tag for the axis it does not refer to leaves the tag's
+    // text height on "VisibleItems".
+    EXPECT_EQ(Indented(Written("LayerState")->FirstChildElement("VisibleItems")), R"(<VisibleItems textHeightStatus="-4">
+  <VisibleItem name="AXIS_TAGGED" id="12" type="FEATURE" ownerName="visible_features" ownerId="73" ownerType="PART" featureType="DATUM AXIS" featureSubType="" />
+</VisibleItems>
+)");
+}
+
 TEST_F(LayerStates, AStateWhoseLayersCannotBeReadHoldsOnlyTheVisibleEntities)
 {
     writtenSuppGeomFeatures.push_back({PRO_FEATURE, 30, states});

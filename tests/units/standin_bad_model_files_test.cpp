@@ -180,6 +180,15 @@ constexpr BadFile kBadFiles[] = {
     {"bad.asm", R"({"explodeStates": [{"id": 1, "components": [{"path": [1], "exploded": [[1, 0, 0]]}]}]})",
      "at /explodeStates/0/components/0/exploded: a transformation is four rows"},
     {"bad.asm", R"({"explodeStates": [{"id": 0}]})", "at /explodeStates/0: a explode state needs an \"id\" above 0"},
+    // Paths longer than a toolkit path, wherever a model file gives one.
+    {"bad.asm", R"({"explodeStates": [{"id": 1, "components": [{"path": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26]}]}]})",
+     "at /explodeStates/0/components/0/path: a path holds at most 25 component ids"},
+    {"bad.asm", R"({"simplifiedReps": [{"id": 1, "data": {"items": [{"path": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26]}]}}]})",
+     "at /simplifiedReps/0/data/items/0/path: a path holds at most 25 component ids"},
+    {"bad.asm", R"({"displayedEntities": [{"path": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26]}]})",
+     "at /displayedEntities/0/path: a path holds at most 25 component ids"},
+    {"bad.asm", R"({"layers": [{"id": 1, "items": [{"type": 3, "id": 5, "path": {"root": "bad.asm", "componentIds": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26]}}]}]})",
+     "at /layers/0/items/0/path/componentIds: a path holds at most 25 component ids"},
 
     // Layer states and what occurrences display.
     {"bad.asm", R"({"layers": [{"id": 1}], "layerStates": [{"id": 4, "layers": [1, 2]}]})",

@@ -22,7 +22,16 @@ std::vector<int> ReadIntegers(const JsonNode& list)
     return values;
 }
 
-std::vector<int> ReadComponentIds(const JsonNode& list) { return ReadIntegers(list); }
+// Every path of a model file goes through here: the session's path records
+// hold no more ids than a toolkit path.
+std::vector<int> ReadComponentIds(const JsonNode& list)
+{
+    std::vector<int> ids = ReadIntegers(list);
+    if (ids.size() > static_cast<size_t>(PRO_MAX_ASSEM_LEVEL)) {
+        list.Fail("a path holds at most 25 component ids");
+    }
+    return ids;
+}
 
 PathData ReadPath(const JsonNode& object)
 {
@@ -30,9 +39,6 @@ PathData ReadPath(const JsonNode& object)
     ReadKeys(object, kPathKeys, path);
     if (path.rootFile.empty()) {
         object.Fail("a path needs a \"root\" model file");
-    }
-    if (path.componentIds.size() > static_cast<size_t>(PRO_MAX_ASSEM_LEVEL)) {
-        object.Fail("a path holds at most 25 component ids");
     }
     return path;
 }
