@@ -123,6 +123,7 @@ TEST_F(LayerStates, AnItemTakesTheStatusOfTheStrongestLayerThatHoldsIt)
         {"a curve is not looked up under 145", 1, {PRO_CURVE, 67, states}, kOnNoLayer},
         {"a layer without a display value counts for nothing", 2, {PRO_FEATURE, 31, states}, kOnNoLayer},
         {"the layers before it count", 2, {PRO_FEATURE, 30, states}, kOnBlankedLayer},
+        {"a display value without a layer counts for nothing", 4, {PRO_FEATURE, 30, states}, kOnBlankedLayer},
         {"the state's layers cannot be read", 3, {PRO_FEATURE, 30, states}, kOnNoLayer},
     };
     for (const Case& c : cases) {
