@@ -148,19 +148,11 @@ TEST_F(DetailSymbols, ACommunicationErrorNamesTheCheckedCall)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
-        UseSettings(std::string(R"({"faults": [{"call": ")") + c.call + R"(", "status": -11}]})");
-        pmi.Clear();
-        ResetWriterState();
-        currentParent = &pmi;
-        translationOptions.gdtLevel = "All";
-        std::string error;
-        try {
+        std::string error = CommErrorWhen(c.call, [&] {
             ProMdl model = Load("symbols/symbols.prt");
             WriteSurfaceFinishes(model);
             WriteSymbolInstances(model);
-        } catch (const CommError& e) {
-            error = e.what();
-        }
+        });
         EXPECT_EQ(error, c.error);
     }
 }

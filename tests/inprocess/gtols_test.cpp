@@ -497,13 +497,13 @@ TEST_F(Gtols, NoCallOfTheirOwnEndsTheRun)
     };
     for (const char* call : calls) {
         SCOPED_TRACE(call);
-        UseSettings(std::string(R"({"faults": [{"call": ")") + call + R"(", "status": -11}]})");
-        pmi.Clear();
-        ResetWriterState();
-        currentParent = &pmi;
-        creoInstallVersionCode = 40;
-        translationOptions.qip = true;
-        EXPECT_NO_THROW(WriteGtols(Load("gtols/position_with_datums.prt")));
+        std::string error = CommErrorWhen(call, [&] {
+            creoInstallVersionCode = 40;
+            translationOptions.qip = true;
+            WriteGtols(Load("gtols/position_with_datums.prt"));
+        });
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(GtolNamed("POS_HOLE") != nullptr, std::string(call) != "ProMdlGtolVisit");
     }
 }
 

@@ -131,18 +131,7 @@ TEST_F(SetDatumTags, ACommunicationErrorNamesTheCheckedCall)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);
-        UseSettings(std::string(R"({"faults": [{"call": ")") + c.call + R"(", "status": -11}]})");
-        pmi.Clear();
-        ResetWriterState();
-        currentParent = &pmi;
-        translationOptions.gdtLevel = "All";
-        std::string error;
-        try {
-            WriteSetDatumTags(Load("set_datum_tags/datum_tags.prt"));
-        } catch (const CommError& e) {
-            error = e.what();
-        }
-        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(CommErrorWhen(c.call, [&] { WriteSetDatumTags(Load("set_datum_tags/datum_tags.prt")); }), c.error);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ProString.h"
 #include "log_channel.h"
 #include "session.h"
+#include "status_check.h"
 #include "translation_options.h"
 #include "translation_run.h"
 #include "writer_state.h"
@@ -131,6 +132,20 @@ std::string WriterTest::Outline(const TiXmlElement* element, const std::vector<c
         line += Outline(child, attributes, depth + 1);
     }
     return line;
+}
+
+std::string WriterTest::CommErrorWhen(const std::string& call, const std::function<void()>& write)
+{
+    UseSettings(R"({"faults": [{"call": ")" + call + R"(", "status": -11}]})");
+    pmi.Clear();
+    ResetWriterState();
+    currentParent = &pmi;
+    try {
+        write();
+    } catch (const CommError& error) {
+        return error.what();
+    }
+    return std::string();
 }
 
 bool HasRun(const std::vector<std::string>& lines, const std::vector<std::string>& wanted)

@@ -5,6 +5,7 @@
 
 #include <tinyxml.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ protected:
     // the element name and those of `attributes` it has, as " NAME=VALUE".
     static std::string Outline(const TiXmlElement* element, const std::vector<const char*>& attributes,
                                int depth = 0);
+
+    // Runs `write` on a fresh writer state and "PMI" while `call` fails with
+    // PRO_TK_COMM_ERROR: the text of the communication error the run ends
+    // with, or empty when it goes on.
+    std::string CommErrorWhen(const std::string& call, const std::function<void()>& write);
 
     TiXmlElement pmi{"PMI"};
 
