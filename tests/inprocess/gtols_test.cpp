@@ -157,6 +157,8 @@ TEST_F(Gtols, TheRecordPartsFollowTheToleranceType)
         {"FLAT", "isPerUnitTolerance", "false"},
         {"FLAT", "valuePerUnit", "(none)"},
         {"FLAT", "unitAreaOrLength", "0.000000"},
+        {"PER_UNIT_FLAG_2", "isPerUnitTolerance", "true"},
+        {"PER_UNIT_FLAG_2", "valuePerUnit", "0.020000"},
         {"RUNOUT_NO_ZONE", "projectedZone", "(none)"},
         {"RUNOUT_NO_ZONE", "isComposite", "false"},
     };
