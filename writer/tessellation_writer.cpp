@@ -19,7 +19,8 @@ void WritePointListElement(const char* elementName, int count, const ProPoint3d*
     char value[48];   // three "{:g}" numbers of at most 13 characters, two blanks
     for (int i = 0; i < count; ++i) {
         FormatCompiledInto(name, FMT_COMPILE("v{}"), i);
-        FormatCompiledInto(value, FMT_COMPILE("{:g} {:g} {:g}"), points[i][0] * scale, points[i][1] * scale, points[i][2] * scale);
+        FormatCompiledInto(value, FMT_COMPILE("{:g} {:g} {:g}"), points[i][0] * scale, points[i][1] * scale,
+                           points[i][2] * scale);
         AppendAttribute(element.get(), name, value);
     }
 }
