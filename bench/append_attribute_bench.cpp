@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "append_attribute.h"
+#include "writer/append_attribute.h"
 
 namespace {
 

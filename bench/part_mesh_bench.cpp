@@ -34,7 +34,7 @@
 #include <vector>
 
 #include "ProToolkit.h"
-#include "child_measurement.h"
+#include "bench/child_measurement.h"
 
 namespace {
 

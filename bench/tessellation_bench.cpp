@@ -19,11 +19,11 @@
 #include <string>
 
 #include "ProToolkit.h"
-#include "child_measurement.h"
-#include "element_scope.h"
-#include "tessellation_writer.h"
-#include "tessellations.h"
-#include "writer_state.h"
+#include "bench/child_measurement.h"
+#include "platform/standin/model/tessellations.h"
+#include "writer/element_scope.h"
+#include "writer/tessellation_writer.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "command_line.h"
+#include "driver/command_line.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "log_channel.h"
-#include "program_texts.h"
-#include "translation_options.h"
+#include "core/log_channel.h"
+#include "core/translation_options.h"
+#include "driver/program_texts.h"
 
 namespace {
 

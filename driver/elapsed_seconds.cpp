@@ -1,4 +1,4 @@
-#include "elapsed_seconds.h"
+#include "driver/elapsed_seconds.h"
 
 #include <chrono>
 #include <cstdint>

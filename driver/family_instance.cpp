@@ -1,13 +1,13 @@
-#include "family_instance.h"
+#include "driver/family_instance.h"
 
 #include <string>
 
-#include "family_instance_dialog.h"
-#include "log_channel.h"
-#include "status_check.h"
-#include "text_helpers.h"
-#include "translation_options.h"
-#include "visit_guard.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
+#include "core/translation_options.h"
+#include "core/visit_guard.h"
+#include "driver/family_instance_dialog.h"
 
 std::vector<ProFaminstance> familyInstances;
 

@@ -1,7 +1,7 @@
-#include "family_instance_dialog.h"
+#include "driver/family_instance_dialog.h"
 
-#include "log_channel.h"
-#include "resource_ids.h"
+#include "core/log_channel.h"
+#include "resources/resource_ids.h"
 
 FamilyInstanceDialogContext* familyInstanceDialogContext = nullptr;
 

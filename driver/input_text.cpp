@@ -1,4 +1,4 @@
-#include "input_text.h"
+#include "driver/input_text.h"
 
 #include <algorithm>
 #include <cstdio>

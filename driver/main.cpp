@@ -1,6 +1,6 @@
 // Program entry: one translation per process.
-#include "orderly_end.h"
-#include "run_sequence.h"
+#include "driver/orderly_end.h"
+#include "driver/run_sequence.h"
 
 #ifdef NIMBUS_WITH_MIMALLOC
 #include <mimalloc.h>

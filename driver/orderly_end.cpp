@@ -1,12 +1,12 @@
-#include "orderly_end.h"
+#include "driver/orderly_end.h"
 
 #include <exception>
 
 #include "ProTypes.h"
-#include "command_line.h"
-#include "log_channel.h"
-#include "program_texts.h"
-#include "status_check.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "driver/command_line.h"
+#include "driver/program_texts.h"
 
 int RunWithOrderlyEnd(const std::function<int()>& run)
 {

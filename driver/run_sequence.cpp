@@ -1,4 +1,4 @@
-#include "run_sequence.h"
+#include "driver/run_sequence.h"
 
 #include <chrono>
 #include <cstdio>
@@ -7,20 +7,20 @@
 #include <thread>
 
 #include "ProToolkit.h"
-#include "command_line.h"
-#include "elapsed_seconds.h"
-#include "family_instance.h"
-#include "family_instance_dialog.h"
-#include "log_channel.h"
-#include "model_preparations.h"
-#include "program_texts.h"
-#include "step_export.h"
-#include "text_helpers.h"
-#include "translation_options.h"
-#include "traverse_model.h"
-#include "windchill_import.h"
-#include "windchill_support.h"
+#include "core/log_channel.h"
+#include "core/text_helpers.h"
+#include "core/translation_options.h"
+#include "driver/command_line.h"
+#include "driver/elapsed_seconds.h"
+#include "driver/family_instance.h"
+#include "driver/family_instance_dialog.h"
+#include "driver/program_texts.h"
+#include "driver/step_export.h"
+#include "driver/windchill_import.h"
+#include "driver/windchill_support.h"
 #include "windows.h"
+#include "writer/model_preparations.h"
+#include "writer/traverse_model.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
-#include "step_export.h"
+#include "driver/step_export.h"
 
 #include "ProToolkit.h"
-#include "log_channel.h"
-#include "status_check.h"
-#include "text_helpers.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
 
 namespace {
 
 constexpr int kStepExportType = 1;
 constexpr int kAssemblyConfiguration = 1;
-constexpr int kFeatureInfoFileType = 3;
 
 struct ConfigOption {
     const char* name;
@@ -68,19 +67,5 @@ ProError WriteStepFile(ProMdl model, const std::string& outputPath)
     WstringFromString(widePath, outputPath.c_str());
     status = ProIntf3DFileWriteWithDefaultProfile(model, kStepExportType, widePath);
     CheckCommError(status, "ProIntf3DFileWriteWithDefaultProfile");
-    return status;
-}
-
-ProError WriteFeatureInfoToFiles(ProMdl model)
-{
-    ProPath fileName = {};
-    WstringFromString(fileName, "featureinfo.txt");
-    ProError status =
-        ProOutputFileMdlnameWrite(model, fileName, kFeatureInfoFileType, nullptr, nullptr, nullptr, nullptr);
-    if (status == PRO_TK_NO_ERROR) {
-        return PRO_TK_NO_ERROR;
-    }
-    CheckCommError(status, "ProOutputFileMdlnameWrite");
-    LogError("WriteFeatureInfoToFiles, err={}", status);
     return status;
 }

@@ -1,5 +1,5 @@
-// Files the session writes for us: configuration options, the STEP export
-// and the feature-information file.
+// Files the session writes for us: configuration options and the STEP
+// export.
 #pragma once
 
 #include <string>
@@ -12,6 +12,3 @@ ProError SetConfigOption(const std::string& name, const std::string& value);
 // Sets the STEP export options and has the session write the model as a STEP
 // file at `outputPath`; 0 on success.
 ProError WriteStepFile(ProMdl model, const std::string& outputPath);
-
-// Has the session write "featureinfo.txt" for the model; 0 on success.
-ProError WriteFeatureInfoToFiles(ProMdl model);

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "ProToolkit.h"
-#include "input_text.h"
-#include "log_channel.h"
-#include "text_helpers.h"
-#include "translation_options.h"
-#include "windchill_import.h"
-#include "windchill_support.h"
+#include "core/log_channel.h"
+#include "core/text_helpers.h"
+#include "core/translation_options.h"
+#include "driver/input_text.h"
+#include "driver/windchill_import.h"
+#include "driver/windchill_support.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Deciding whether a run is a Windchill import, and what both import roads share.
-#include "windchill_import.h"
+#include "driver/windchill_import.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,10 +7,10 @@
 #include <fstream>
 
 #include "ProToolkit.h"
-#include "log_channel.h"
-#include "text_helpers.h"
-#include "translation_options.h"
-#include "windchill_support.h"
+#include "core/log_channel.h"
+#include "core/text_helpers.h"
+#include "core/translation_options.h"
+#include "driver/windchill_support.h"
 
 ProPath stagingFolder = {};
 std::optional<std::string> connectorPath;

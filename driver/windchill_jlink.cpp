@@ -4,10 +4,10 @@
 #include <string>
 
 #include "ProToolkit.h"
-#include "log_channel.h"
-#include "text_helpers.h"
-#include "windchill_import.h"
-#include "windchill_support.h"
+#include "core/log_channel.h"
+#include "core/text_helpers.h"
+#include "driver/windchill_import.h"
+#include "driver/windchill_support.h"
 
 namespace {
 

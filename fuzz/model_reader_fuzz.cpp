@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "json_reader.h"
-#include "model_file.h"
+#include "platform/standin/model/json_reader.h"
+#include "platform/standin/model/model_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -4,8 +4,8 @@
 
 #include <iterator>
 
-#include "resource_ids.h"
 #include "resource_section.h"
+#include "resources/resource_ids.h"
 
 inline constexpr DWORD kFamilyInstanceDialogStyle =
     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER | DS_3DLOOK | DS_FIXEDSYS | DS_SETFONT;

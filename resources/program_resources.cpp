@@ -1,7 +1,7 @@
 // The resource section of the program.
 #include <iterator>
 
-#include "family_instance_dialog.h"
+#include "resources/family_instance_dialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "append_attribute.h"
+#include "writer/append_attribute.h"
 
 #include <tinyxml.h>
 

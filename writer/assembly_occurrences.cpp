@@ -1,4 +1,4 @@
-#include "assembly_occurrences.h"
+#include "writer/assembly_occurrences.h"
 
 #include <tinyxml.h>
 
@@ -10,13 +10,13 @@
 #include "ProAsmcomp.h"
 #include "ProMdlData.h"
 #include "ProModelitem.h"
-#include "attribute_format.h"
-#include "element_scope.h"
-#include "item_identity_attributes.h"
-#include "model_getters.h"
-#include "status_check.h"
-#include "visit_guard.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/visit_guard.h"
+#include "writer/attribute_format.h"
+#include "writer/element_scope.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/model_getters.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "attribute_format.h"
+#include "writer/attribute_format.h"
 
 #include <fmt/format.h>
 #include <tinyxml.h>
 
 #include <charconv>
 
-#include "element_scope.h"
-#include "stack_format.h"
-#include "writer_state.h"
+#include "writer/element_scope.h"
+#include "writer/stack_format.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "checked_modelitem.h"
+#include "writer/checked_modelitem.h"
 
 #include "ProMdlData.h"
-#include "status_check.h"
+#include "core/status_check.h"
 
 std::optional<ProModelitem> CheckedModelitem(ProMdl model)
 {

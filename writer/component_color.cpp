@@ -1,9 +1,9 @@
-#include "component_color.h"
+#include "writer/component_color.h"
 
 #include "ProAppearance.h"
-#include "attribute_format.h"
-#include "checked_modelitem.h"
-#include "status_check.h"
+#include "core/status_check.h"
+#include "writer/attribute_format.h"
+#include "writer/checked_modelitem.h"
 
 void WriteComponentColor(ProMdl model)
 {

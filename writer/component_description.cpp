@@ -1,32 +1,32 @@
 // TraverseComponent writes a model's "Component": its identity, then, for a
 // placed model, its sections in one fixed order, and its parameters last.
-#include "component_description.h"
+#include "writer/component_description.h"
 
 #include <tinyxml.h>
 
 #include <string_view>
 
 #include "ProMdl.h"
-#include "combined_states.h"
-#include "checked_modelitem.h"
-#include "component_color.h"
-#include "element_scope.h"
-#include "feature_description.h"
-#include "harness_meshes.h"
-#include "item_identity_attributes.h"
-#include "layers.h"
-#include "log_channel.h"
-#include "model_getters.h"
-#include "parameters.h"
-#include "part_meshes.h"
-#include "pmi_sections.h"
-#include "product_structure.h"
-#include "quilts.h"
-#include "supplemental_geometry.h"
-#include "translation_options.h"
-#include "units.h"
-#include "variant_feature_items.h"
-#include "writer_state.h"
+#include "core/log_channel.h"
+#include "core/translation_options.h"
+#include "writer/annotations/pmi_sections.h"
+#include "writer/checked_modelitem.h"
+#include "writer/combined_states.h"
+#include "writer/component_color.h"
+#include "writer/element_scope.h"
+#include "writer/feature_description.h"
+#include "writer/harness_meshes.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/layers.h"
+#include "writer/model_getters.h"
+#include "writer/parameters.h"
+#include "writer/part_meshes.h"
+#include "writer/product_structure.h"
+#include "writer/quilts.h"
+#include "writer/supplemental_geometry.h"
+#include "writer/units.h"
+#include "writer/variant_feature_items.h"
+#include "writer/writer_state.h"
 
 namespace {
 

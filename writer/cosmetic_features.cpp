@@ -1,4 +1,4 @@
-#include "cosmetic_features.h"
+#include "writer/cosmetic_features.h"
 
 #include <tinyxml.h>
 
@@ -8,17 +8,17 @@
 
 #include "ProEdge.h"
 #include "ProSection.h"
-#include "attribute_format.h"
-#include "element_scope.h"
-#include "enum_names.h"
-#include "feature_geomitems.h"
-#include "item_identity_attributes.h"
-#include "model_getters.h"
-#include "status_check.h"
-#include "tessellation_writer.h"
-#include "text_helpers.h"
-#include "toolkit_array.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
+#include "core/toolkit_array.h"
+#include "writer/attribute_format.h"
+#include "writer/element_scope.h"
+#include "writer/enum_names.h"
+#include "writer/feature_geomitems.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/model_getters.h"
+#include "writer/tessellation_writer.h"
+#include "writer/writer_state.h"
 
 namespace {
 

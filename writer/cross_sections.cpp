@@ -1,4 +1,4 @@
-#include "cross_sections.h"
+#include "writer/cross_sections.h"
 
 #include <tinyxml.h>
 
@@ -7,13 +7,13 @@
 #include "ProFeature.h"
 #include "ProSurface.h"
 #include "ProXsec.h"
-#include "attribute_format.h"
-#include "element_scope.h"
-#include "enum_names.h"
-#include "log_channel.h"
-#include "model_getters.h"
-#include "status_check.h"
-#include "toolkit_array.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/toolkit_array.h"
+#include "writer/attribute_format.h"
+#include "writer/element_scope.h"
+#include "writer/enum_names.h"
+#include "writer/model_getters.h"
 
 namespace {
 

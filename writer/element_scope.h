@@ -4,7 +4,7 @@
 
 #include <tinyxml.h>
 
-#include "writer_state.h"
+#include "writer/writer_state.h"
 
 class ElementScope {
 public:

@@ -1,7 +1,7 @@
-#include "enum_names.h"
+#include "writer/enum_names.h"
 
 #include "ProFeature.h"
-#include "attribute_format.h"
+#include "writer/attribute_format.h"
 
 namespace {
 

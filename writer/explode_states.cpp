@@ -1,16 +1,16 @@
-#include "explode_states.h"
+#include "writer/explode_states.h"
 
 #include <tinyxml.h>
 
 #include "ProAsmcomp.h"
 #include "ProAsmcomppath.h"
-#include "attribute_format.h"
-#include "element_scope.h"
-#include "log_channel.h"
-#include "model_getters.h"
-#include "status_check.h"
-#include "text_helpers.h"
-#include "toolkit_array.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
+#include "core/toolkit_array.h"
+#include "writer/attribute_format.h"
+#include "writer/element_scope.h"
+#include "writer/model_getters.h"
 
 namespace {
 

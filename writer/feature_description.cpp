@@ -1,4 +1,4 @@
-#include "feature_description.h"
+#include "writer/feature_description.h"
 
 #include <tinyxml.h>
 
@@ -6,14 +6,14 @@
 
 #include "ProFeature.h"
 #include "ProModelitem.h"
-#include "attribute_format.h"
-#include "element_scope.h"
-#include "enum_names.h"
-#include "item_identity_attributes.h"
-#include "log_channel.h"
-#include "model_getters.h"
-#include "status_check.h"
-#include "visit_guard.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/visit_guard.h"
+#include "writer/attribute_format.h"
+#include "writer/element_scope.h"
+#include "writer/enum_names.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/model_getters.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "feature_geomitems.h"
+#include "writer/feature_geomitems.h"
 
 #include "ProSurface.h"
-#include "status_check.h"
-#include "visit_guard.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/visit_guard.h"
+#include "writer/writer_state.h"
 
 ProError CollectGeomitemAction(ProGeomitem* item, ProError, ProAppData data)
 {

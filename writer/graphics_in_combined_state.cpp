@@ -1,13 +1,13 @@
-#include "graphics_in_combined_state.h"
+#include "writer/graphics_in_combined_state.h"
 
 #include "ProCombstate.h"
-#include "annotation_graphics.h"
-#include "annotation_lookups.h"
-#include "item_key.h"
-#include "log_channel.h"
-#include "model_getters.h"
-#include "status_check.h"
-#include "writer_state.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "writer/annotations/annotation_graphics.h"
+#include "writer/annotations/annotation_lookups.h"
+#include "writer/annotations/item_key.h"
+#include "writer/model_getters.h"
+#include "writer/writer_state.h"
 
 void WriteGraphicsInCombinedState(const ProAnnotation& annotation)
 {

@@ -1,16 +1,16 @@
-#include "harness_meshes.h"
+#include "writer/harness_meshes.h"
 
 #include <tinyxml.h>
 
 #include "ProAppearance.h"
-#include "attribute_format.h"
-#include "element_scope.h"
-#include "log_channel.h"
-#include "tessellation_control.h"
-#include "tessellation_writer.h"
-#include "status_check.h"
-#include "text_helpers.h"
-#include "toolkit_array.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
+#include "core/toolkit_array.h"
+#include "writer/attribute_format.h"
+#include "writer/element_scope.h"
+#include "writer/tessellation_control.h"
+#include "writer/tessellation_writer.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "item_identity_attributes.h"
+#include "writer/item_identity_attributes.h"
 
 #include <tinyxml.h>
 
 #include "ProModelitem.h"
-#include "attribute_format.h"
-#include "enum_names.h"
-#include "model_getters.h"
-#include "writer_state.h"
+#include "writer/attribute_format.h"
+#include "writer/enum_names.h"
+#include "writer/model_getters.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "layer_states.h"
+#include "writer/layer_states.h"
 
 #include <tinyxml.h>
 
@@ -6,17 +6,17 @@
 #include <string>
 
 #include "ProModelitem.h"
-#include "annotation_lookups.h"
-#include "element_scope.h"
-#include "enum_names.h"
-#include "feature_geomitems.h"
-#include "item_identity_attributes.h"
-#include "layer_status.h"
-#include "log_channel.h"
-#include "model_getters.h"
-#include "supplemental_geometry.h"
-#include "visible_entities.h"
-#include "writer_state.h"
+#include "core/log_channel.h"
+#include "writer/annotations/annotation_lookups.h"
+#include "writer/element_scope.h"
+#include "writer/enum_names.h"
+#include "writer/feature_geomitems.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/layer_status.h"
+#include "writer/model_getters.h"
+#include "writer/supplemental_geometry.h"
+#include "writer/visible_entities.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "layer_status.h"
+#include "writer/layer_status.h"
 
 #include <algorithm>
 
 #include "ProModelitem.h"
-#include "attribute_format.h"
-#include "model_getters.h"
-#include "status_check.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "writer/attribute_format.h"
+#include "writer/model_getters.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "ProLayer.h"
 #include "ProTypes.h"
-#include "toolkit_array.h"
+#include "core/toolkit_array.h"
 
 // What LayerStatusOfItem answers: the item lies on a layer of the state that
 // is displayed; else on one that is blanked or hidden; else on a normal one;

@@ -1,13 +1,13 @@
-#include "layers.h"
+#include "writer/layers.h"
 
 #include <tinyxml.h>
 
-#include "element_scope.h"
-#include "enum_names.h"
-#include "item_identity_attributes.h"
-#include "log_channel.h"
-#include "toolkit_array.h"
-#include "visit_guard.h"
+#include "core/log_channel.h"
+#include "core/toolkit_array.h"
+#include "core/visit_guard.h"
+#include "writer/element_scope.h"
+#include "writer/enum_names.h"
+#include "writer/item_identity_attributes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model_getters.h"
+#include "writer/model_getters.h"
 
 #include <fmt/format.h>
 
@@ -8,11 +8,11 @@
 #include "ProMdlData.h"
 #include "ProModelitem.h"
 #include "ProVariantfeat.h"
-#include "attribute_format.h"
-#include "enum_names.h"
-#include "status_check.h"
-#include "text_helpers.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
+#include "writer/attribute_format.h"
+#include "writer/enum_names.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // The session state the description is written in: the default combined
 // state, the named simplified representation, an unexploded assembly.
-#include "model_preparations.h"
+#include "writer/model_preparations.h"
 
 #include "ProAsmcomp.h"
 #include "ProCombstate.h"
 #include "ProMdlData.h"
 #include "ProSimprep.h"
-#include "log_channel.h"
-#include "model_getters.h"
-#include "status_check.h"
-#include "text_helpers.h"
-#include "toolkit_array.h"
-#include "visit_guard.h"
-#include "writer_state.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
+#include "core/toolkit_array.h"
+#include "core/visit_guard.h"
+#include "writer/model_getters.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "parameters.h"
+#include "writer/parameters.h"
 
 #include <tinyxml.h>
 
@@ -6,13 +6,13 @@
 
 #include "ProMdlData.h"
 #include "ProString.h"
-#include "attribute_format.h"
-#include "checked_modelitem.h"
-#include "element_scope.h"
-#include "enum_names.h"
-#include "status_check.h"
-#include "text_helpers.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
+#include "writer/attribute_format.h"
+#include "writer/checked_modelitem.h"
+#include "writer/element_scope.h"
+#include "writer/enum_names.h"
+#include "writer/writer_state.h"
 
 namespace {
 

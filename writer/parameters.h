@@ -3,7 +3,7 @@
 
 #include "ProParameter.h"
 #include "ProTypes.h"
-#include "visit_guard.h"
+#include "core/visit_guard.h"
 
 // The visit action of every writer of parameters: writes one "Parameter"
 // and goes on. Its application data is the caller's VisitContext (or a

@@ -1,4 +1,4 @@
-#include "part_meshes.h"
+#include "writer/part_meshes.h"
 
 #include <tinyxml.h>
 
@@ -6,23 +6,23 @@
 #include <set>
 
 #include "ProAppearance.h"
-#include "ProCombstate.h"
 #include "ProArray.h"
+#include "ProCombstate.h"
 #include "ProGeomitem.h"
 #include "ProMdlData.h"
 #include "ProModelitem.h"
 #include "ProSimprep.h"
 #include "ProSurface.h"
-#include "attribute_format.h"
-#include "element_scope.h"
-#include "enum_names.h"
-#include "item_identity_attributes.h"
-#include "tessellation_control.h"
-#include "tessellation_writer.h"
-#include "toolkit_array.h"
-#include "status_check.h"
-#include "translation_options.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/toolkit_array.h"
+#include "core/translation_options.h"
+#include "writer/attribute_format.h"
+#include "writer/element_scope.h"
+#include "writer/enum_names.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/tessellation_control.h"
+#include "writer/tessellation_writer.h"
+#include "writer/writer_state.h"
 
 namespace {
 

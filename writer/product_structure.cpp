@@ -2,7 +2,7 @@
 // component, of the component's model. metresPerModelUnit always holds the
 // scale of the model whose features are being walked: a component's units
 // switch it, and it is put back once the component's subtree is written.
-#include "product_structure.h"
+#include "writer/product_structure.h"
 
 #include <fmt/format.h>
 #include <tinyxml.h>
@@ -12,19 +12,19 @@
 #include "ProAsmcomp.h"
 #include "ProFeature.h"
 #include "ProVariantfeat.h"
-#include "attribute_format.h"
-#include "checked_modelitem.h"
-#include "element_scope.h"
-#include "item_identity_attributes.h"
-#include "log_channel.h"
-#include "model_getters.h"
-#include "parameters.h"
-#include "status_check.h"
-#include "text_helpers.h"
-#include "translation_options.h"
-#include "units.h"
-#include "visit_guard.h"
-#include "writer_state.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
+#include "core/translation_options.h"
+#include "core/visit_guard.h"
+#include "writer/attribute_format.h"
+#include "writer/checked_modelitem.h"
+#include "writer/element_scope.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/model_getters.h"
+#include "writer/parameters.h"
+#include "writer/units.h"
+#include "writer/writer_state.h"
 
 namespace {
 

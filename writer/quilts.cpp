@@ -1,4 +1,4 @@
-#include "quilts.h"
+#include "writer/quilts.h"
 
 #include <tinyxml.h>
 
@@ -8,15 +8,15 @@
 #include "ProAsmcomp.h"
 #include "ProColor.h"
 #include "ProModelitem.h"
-#include "attribute_format.h"
-#include "element_scope.h"
-#include "log_channel.h"
-#include "item_identity_attributes.h"
-#include "tessellation_control.h"
-#include "tessellation_writer.h"
-#include "status_check.h"
-#include "visit_guard.h"
-#include "writer_state.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/visit_guard.h"
+#include "writer/attribute_format.h"
+#include "writer/element_scope.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/tessellation_control.h"
+#include "writer/tessellation_writer.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "simplified_rep_elements.h"
+#include "writer/simplified_rep_elements.h"
 
 #include <tinyxml.h>
 
-#include "attribute_format.h"
-#include "element_scope.h"
-#include "enum_names.h"
-#include "feature_description.h"
-#include "item_identity_attributes.h"
-#include "model_getters.h"
-#include "release_guard.h"
-#include "simprep_retrieval.h"
-#include "status_check.h"
-#include "text_helpers.h"
-#include "toolkit_array.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
+#include "core/toolkit_array.h"
+#include "writer/annotations/release_guard.h"
+#include "writer/attribute_format.h"
+#include "writer/element_scope.h"
+#include "writer/enum_names.h"
+#include "writer/feature_description.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/model_getters.h"
+#include "writer/simprep_retrieval.h"
 
 namespace {
 

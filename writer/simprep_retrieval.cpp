@@ -1,4 +1,4 @@
-#include "simprep_retrieval.h"
+#include "writer/simprep_retrieval.h"
 
 #include "ProMdlData.h"
 

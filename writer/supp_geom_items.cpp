@@ -1,4 +1,4 @@
-#include "supp_geom_items.h"
+#include "writer/supp_geom_items.h"
 
 #include <tinyxml.h>
 
@@ -12,15 +12,15 @@
 #include "ProCurve.h"
 #include "ProPoint.h"
 #include "ProSurface.h"
-#include "attribute_format.h"
-#include "element_scope.h"
-#include "enum_names.h"
-#include "item_identity_attributes.h"
-#include "status_check.h"
-#include "tessellation_writer.h"
-#include "toolkit_array.h"
-#include "translation_options.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/toolkit_array.h"
+#include "core/translation_options.h"
+#include "writer/attribute_format.h"
+#include "writer/element_scope.h"
+#include "writer/enum_names.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/tessellation_writer.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "supplemental_geometry.h"
+#include "writer/supplemental_geometry.h"
 
 #include <tinyxml.h>
 
@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "ProModelitem.h"
-#include "cosmetic_features.h"
-#include "element_scope.h"
-#include "feature_geomitems.h"
-#include "item_identity_attributes.h"
-#include "layer_status.h"
-#include "log_channel.h"
-#include "model_getters.h"
-#include "status_check.h"
-#include "step_export.h"
-#include "supp_geom_items.h"
-#include "toolkit_array.h"
-#include "visit_guard.h"
-#include "writer_state.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/toolkit_array.h"
+#include "core/visit_guard.h"
+#include "writer/cosmetic_features.h"
+#include "writer/element_scope.h"
+#include "writer/feature_geomitems.h"
+#include "writer/feature_info_file.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/layer_status.h"
+#include "writer/model_getters.h"
+#include "writer/supp_geom_items.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "tessellation_control.h"
+#include "writer/tessellation_control.h"
 
 #include <cassert>
 
-#include "translation_options.h"
-#include "writer_state.h"
+#include "core/translation_options.h"
+#include "writer/writer_state.h"
 
 double ChordHeightInModelUnits()
 {

@@ -1,13 +1,13 @@
-#include "tessellation_writer.h"
+#include "writer/tessellation_writer.h"
 
 #include <fmt/format.h>
 #include <tinyxml.h>
 
-#include "append_attribute.h"
-#include "element_scope.h"
-#include "stack_format.h"
-#include "toolkit_array.h"
-#include "writer_state.h"
+#include "core/toolkit_array.h"
+#include "writer/append_attribute.h"
+#include "writer/element_scope.h"
+#include "writer/stack_format.h"
+#include "writer/writer_state.h"
 
 void WritePointListElement(const char* elementName, int count, const ProPoint3d* points, double scale)
 {

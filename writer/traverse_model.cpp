@@ -1,16 +1,16 @@
-#include "traverse_model.h"
+#include "writer/traverse_model.h"
 
 #include <tinyxml.h>
 
 #include <cstdio>
 #include <memory>
 
-#include "assembly_occurrences.h"
-#include "component_description.h"
-#include "log_channel.h"
-#include "product_structure.h"
-#include "translation_options.h"
-#include "writer_state.h"
+#include "core/log_channel.h"
+#include "core/translation_options.h"
+#include "writer/assembly_occurrences.h"
+#include "writer/component_description.h"
+#include "writer/product_structure.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "units.h"
+#include "writer/units.h"
 
 #include <tinyxml.h>
 
 #include <string_view>
 
 #include "ProUnits.h"
-#include "log_channel.h"
-#include "status_check.h"
-#include "text_helpers.h"
-#include "writer_state.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "variant_feature_items.h"
+#include "writer/variant_feature_items.h"
 
-#include "element_scope.h"
-#include "pmi_sections.h"
-#include "writer_state.h"
+#include "writer/annotations/pmi_sections.h"
+#include "writer/element_scope.h"
+#include "writer/writer_state.h"
 
 void WriteVariantFeatureItems(ProMdl model)
 {

@@ -1,4 +1,4 @@
-#include "visible_entities.h"
+#include "writer/visible_entities.h"
 
 #include <tinyxml.h>
 
@@ -6,12 +6,12 @@
 #include "ProMdlData.h"
 #include "ProQuilt.h"
 #include "ProSolid.h"
-#include "element_scope.h"
-#include "item_identity_attributes.h"
-#include "model_getters.h"
-#include "translation_options.h"
-#include "visit_guard.h"
-#include "writer_state.h"
+#include "core/translation_options.h"
+#include "core/visit_guard.h"
+#include "writer/element_scope.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/model_getters.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "writer_state.h"
+#include "writer/writer_state.h"
 
 TiXmlElement* currentParent = nullptr;
 

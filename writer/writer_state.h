@@ -13,7 +13,7 @@
 
 #include "ProLayer.h"
 #include "ProTypes.h"
-#include "item_key.h"
+#include "writer/annotations/item_key.h"
 
 class TiXmlElement;
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
-#include "annotation_graphics.h"
-#include "support/writer_test.h"
-#include "writer_state.h"
+#include "tests/support/writer_test.h"
+#include "writer/annotations/annotation_graphics.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
-#include "assembly_occurrences.h"
-#include "model_data.h"
-#include "status_check.h"
-#include "support/writer_test.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "platform/standin/model/model_data.h"
+#include "tests/support/writer_test.h"
+#include "writer/assembly_occurrences.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
-#include "annotation_lookups.h"
-#include "combined_states.h"
-#include "graphics_in_combined_state.h"
-#include "item_key.h"
-#include "model_data.h"
-#include "model_getters.h"
-#include "status_check.h"
-#include "support/writer_test.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "platform/standin/model/model_data.h"
+#include "tests/support/writer_test.h"
+#include "writer/annotations/annotation_lookups.h"
+#include "writer/annotations/item_key.h"
+#include "writer/combined_states.h"
+#include "writer/graphics_in_combined_state.h"
+#include "writer/model_getters.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <algorithm>
 
 #include "ProToolkit.h"
-#include "component_description.h"
-#include "feature_description.h"
-#include "model_getters.h"
-#include "product_structure.h"
-#include "status_check.h"
-#include "support/writer_test.h"
-#include "translation_options.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/translation_options.h"
+#include "tests/support/writer_test.h"
+#include "writer/component_description.h"
+#include "writer/feature_description.h"
+#include "writer/model_getters.h"
+#include "writer/product_structure.h"
+#include "writer/writer_state.h"
 
 namespace {
 

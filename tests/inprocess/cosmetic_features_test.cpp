@@ -7,11 +7,11 @@
 #include <string>
 
 #include "ProToolkit.h"
-#include "cosmetic_features.h"
-#include "status_check.h"
-#include "support/run_records.h"
-#include "support/writer_test.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "tests/support/run_records.h"
+#include "tests/support/writer_test.h"
+#include "writer/cosmetic_features.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "ProToolkit.h"
 #include "ProXsec.h"
-#include "cross_sections.h"
-#include "status_check.h"
-#include "support/writer_test.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "tests/support/writer_test.h"
+#include "writer/cross_sections.h"
+#include "writer/writer_state.h"
 
 namespace {
 

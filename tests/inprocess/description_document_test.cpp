@@ -6,13 +6,13 @@
 #include <filesystem>
 
 #include "ProToolkit.h"
-#include "session.h"
-#include "support/served_log.h"
-#include "support/run_records.h"
-#include "support/temp_folder.h"
-#include "translation_options.h"
-#include "traverse_model.h"
-#include "writer_state.h"
+#include "core/translation_options.h"
+#include "platform/standin/session/session.h"
+#include "tests/support/run_records.h"
+#include "tests/support/served_log.h"
+#include "tests/support/temp_folder.h"
+#include "writer/traverse_model.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
-#include "status_check.h"
-#include "support/writer_test.h"
-#include "surface_finishes.h"
-#include "symbol_instances.h"
-#include "translation_options.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/translation_options.h"
+#include "tests/support/writer_test.h"
+#include "writer/annotations/surface_finishes.h"
+#include "writer/annotations/symbol_instances.h"
+#include "writer/writer_state.h"
 
 namespace {
 

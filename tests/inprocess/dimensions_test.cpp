@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
-#include "dimensions.h"
-#include "status_check.h"
-#include "support/writer_test.h"
-#include "translation_options.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/translation_options.h"
+#include "tests/support/writer_test.h"
+#include "writer/annotations/dimensions.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 #include <sstream>
 
 #include "ProToolkit.h"
-#include "family_instance.h"
-#include "family_instance_dialog.h"
-#include "log_channel.h"
-#include "session.h"
-#include "status_check.h"
-#include "support/family_table_fixture.h"
-#include "support/pipe_server.h"
-#include "support/temp_folder.h"
-#include "text_helpers.h"
-#include "translation_options.h"
-#include "windows_dialog.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
+#include "core/translation_options.h"
+#include "driver/family_instance.h"
+#include "driver/family_instance_dialog.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/windows/windows_dialog.h"
+#include "tests/support/family_table_fixture.h"
+#include "tests/support/pipe_server.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

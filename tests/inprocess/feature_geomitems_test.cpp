@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ProToolkit.h"
-#include "feature_geomitems.h"
-#include "status_check.h"
-#include "support/writer_test.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "tests/support/writer_test.h"
+#include "writer/feature_geomitems.h"
+#include "writer/writer_state.h"
 
 namespace {
 

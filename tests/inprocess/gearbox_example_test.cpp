@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
-#include "assembly_occurrences.h"
-#include "component_description.h"
-#include "model_data.h"
-#include "model_getters.h"
-#include "model_preparations.h"
-#include "product_structure.h"
-#include "support/writer_test.h"
-#include "translation_options.h"
-#include "writer_state.h"
+#include "core/translation_options.h"
+#include "platform/standin/model/model_data.h"
+#include "tests/support/writer_test.h"
+#include "writer/assembly_occurrences.h"
+#include "writer/component_description.h"
+#include "writer/model_getters.h"
+#include "writer/model_preparations.h"
+#include "writer/product_structure.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
-#include "gtols.h"
-#include "support/writer_test.h"
-#include "translation_options.h"
-#include "writer_state.h"
+#include "core/translation_options.h"
+#include "tests/support/writer_test.h"
+#include "writer/annotations/gtols.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
-#include "harness_meshes.h"
-#include "support/run_records.h"
-#include "support/writer_test.h"
-#include "status_check.h"
-#include "translation_options.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/translation_options.h"
+#include "tests/support/run_records.h"
+#include "tests/support/writer_test.h"
+#include "writer/harness_meshes.h"
+#include "writer/writer_state.h"
 
 namespace {
 

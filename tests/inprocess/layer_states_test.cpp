@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "ProToolkit.h"
-#include "layer_states.h"
-#include "layer_status.h"
-#include "status_check.h"
-#include "support/writer_test.h"
-#include "translation_options.h"
-#include "visible_entities.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/translation_options.h"
+#include "tests/support/writer_test.h"
+#include "writer/layer_states.h"
+#include "writer/layer_status.h"
+#include "writer/visible_entities.h"
+#include "writer/writer_state.h"
 
 namespace {
 

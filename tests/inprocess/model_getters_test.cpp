@@ -4,11 +4,11 @@
 #include <tinyxml.h>
 
 #include "ProToolkit.h"
-#include "item_identity_attributes.h"
-#include "model_getters.h"
-#include "status_check.h"
-#include "support/standin_test.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "tests/support/standin_test.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/model_getters.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
-#include "annotation_visit_filter.h"
-#include "model_data.h"
-#include "notes.h"
-#include "status_check.h"
-#include "support/writer_test.h"
-#include "translation_options.h"
-#include "visit_guard.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/translation_options.h"
+#include "core/visit_guard.h"
+#include "platform/standin/model/model_data.h"
+#include "tests/support/writer_test.h"
+#include "writer/annotations/annotation_visit_filter.h"
+#include "writer/annotations/notes.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "ProToolkit.h"
-#include "part_meshes.h"
-#include "support/run_records.h"
-#include "support/writer_test.h"
-#include "status_check.h"
-#include "translation_options.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/translation_options.h"
+#include "tests/support/run_records.h"
+#include "tests/support/writer_test.h"
+#include "writer/part_meshes.h"
+#include "writer/writer_state.h"
 
 namespace {
 

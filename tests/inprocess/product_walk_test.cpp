@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
-#include "assembly_occurrences.h"
-#include "component_color.h"
-#include "model_getters.h"
-#include "product_structure.h"
-#include "status_check.h"
-#include "support/writer_test.h"
-#include "translation_options.h"
-#include "units.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/translation_options.h"
+#include "tests/support/writer_test.h"
+#include "writer/assembly_occurrences.h"
+#include "writer/component_color.h"
+#include "writer/model_getters.h"
+#include "writer/product_structure.h"
+#include "writer/units.h"
+#include "writer/writer_state.h"
 
 namespace {
 

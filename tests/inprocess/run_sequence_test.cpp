@@ -8,14 +8,14 @@
 #include <string>
 
 #include "ProToolkit.h"
-#include "command_line.h"
-#include "log_channel.h"
-#include "orderly_end.h"
-#include "run_sequence.h"
-#include "session.h"
-#include "status_check.h"
-#include "support/served_log.h"
-#include "translation_options.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/translation_options.h"
+#include "driver/command_line.h"
+#include "driver/orderly_end.h"
+#include "driver/run_sequence.h"
+#include "platform/standin/session/session.h"
+#include "tests/support/served_log.h"
 
 namespace {
 

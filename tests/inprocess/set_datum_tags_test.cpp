@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
-#include "set_datum_tags.h"
-#include "status_check.h"
-#include "support/writer_test.h"
-#include "text_helpers.h"
-#include "translation_options.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
+#include "core/translation_options.h"
+#include "tests/support/writer_test.h"
+#include "writer/annotations/set_datum_tags.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
-#include "simplified_rep_elements.h"
-#include "status_check.h"
-#include "support/writer_test.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "tests/support/writer_test.h"
+#include "writer/simplified_rep_elements.h"
+#include "writer/writer_state.h"
 
 namespace {
 

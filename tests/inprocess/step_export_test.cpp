@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "ProToolkit.h"
-#include "session.h"
-#include "status_check.h"
-#include "step_export.h"
-#include "support/served_log.h"
-#include "support/temp_folder.h"
+#include "core/status_check.h"
+#include "driver/step_export.h"
+#include "platform/standin/session/session.h"
+#include "tests/support/served_log.h"
+#include "tests/support/temp_folder.h"
+#include "writer/feature_info_file.h"
 
 namespace {
 

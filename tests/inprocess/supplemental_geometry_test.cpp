@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "ProToolkit.h"
-#include "layers.h"
-#include "status_check.h"
-#include "supp_geom_items.h"
-#include "supplemental_geometry.h"
-#include "support/run_records.h"
-#include "support/writer_test.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "tests/support/run_records.h"
+#include "tests/support/writer_test.h"
+#include "writer/layers.h"
+#include "writer/supp_geom_items.h"
+#include "writer/supplemental_geometry.h"
+#include "writer/writer_state.h"
 
 namespace {
 

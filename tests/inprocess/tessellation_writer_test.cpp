@@ -3,11 +3,11 @@
 #include <tinyxml.h>
 
 #include "ProToolkit.h"
-#include "item_lookup.h"
-#include "support/standin_test.h"
-#include "tessellation_writer.h"
-#include "tessellations.h"
-#include "writer_state.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/model/tessellations.h"
+#include "tests/support/standin_test.h"
+#include "writer/tessellation_writer.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ProToolkit.h"
-#include "support/writer_test.h"
-#include "translation_options.h"
-#include "variant_feature_items.h"
-#include "writer_state.h"
+#include "core/translation_options.h"
+#include "tests/support/writer_test.h"
+#include "writer/variant_feature_items.h"
+#include "writer/writer_state.h"
 
 namespace {
 

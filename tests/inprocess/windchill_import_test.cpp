@@ -3,10 +3,10 @@
 
 #include <fstream>
 
-#include "support/windchill_test_base.h"
-#include "text_helpers.h"
-#include "windchill_import.h"
-#include "windchill_support.h"
+#include "core/text_helpers.h"
+#include "driver/windchill_import.h"
+#include "driver/windchill_support.h"
+#include "tests/support/windchill_test_base.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The Windchill import through the J-Link task application.
 #include <gtest/gtest.h>
 
-#include "support/windchill_test_base.h"
-#include "text_helpers.h"
-#include "windchill_import.h"
+#include "core/text_helpers.h"
+#include "driver/windchill_import.h"
+#include "tests/support/windchill_test_base.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "record_printer.h"
-#include "support/translation_run.h"
+#include "tests/support/translation_run.h"
+#include "tools/caller/record_printer.h"
 
 namespace {
 

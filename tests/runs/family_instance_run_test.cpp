@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "support/family_table_fixture.h"
-#include "support/run_records.h"
-#include "support/translation_run.h"
+#include "tests/support/family_table_fixture.h"
+#include "tests/support/run_records.h"
+#include "tests/support/translation_run.h"
 
 namespace {
 

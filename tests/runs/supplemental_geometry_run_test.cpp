@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/run_records.h"
-#include "support/translation_run.h"
+#include "tests/support/run_records.h"
+#include "tests/support/translation_run.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "support/family_table_fixture.h"
-#include "support/run_records.h"
-#include "support/translation_run.h"
-#include "support/windchill_fixture.h"
+#include "tests/support/family_table_fixture.h"
+#include "tests/support/run_records.h"
+#include "tests/support/translation_run.h"
+#include "tests/support/windchill_fixture.h"
 
 namespace {
 

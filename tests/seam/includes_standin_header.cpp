@@ -1,6 +1,6 @@
 // Must not build: a translator source cannot reach the stand-in's session.
 #include "ProToolkit.h"
-#include "session.h"
+#include "platform/standin/session/session.h"
 
 int SeamProbeStandinHeader()
 {

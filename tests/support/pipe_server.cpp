@@ -1,4 +1,4 @@
-#include "pipe_server.h"
+#include "tests/support/pipe_server.h"
 
 #include <poll.h>
 #include <sys/socket.h>

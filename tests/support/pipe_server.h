@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 class PipeServer {
 public:

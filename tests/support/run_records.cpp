@@ -1,4 +1,4 @@
-#include "run_records.h"
+#include "tests/support/run_records.h"
 
 #include <algorithm>
 

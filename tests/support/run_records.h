@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "translation_run.h"
+#include "tests/support/translation_run.h"
 
 extern const std::string kExamples;
 extern const std::string kPart;        // the example part

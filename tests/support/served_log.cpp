@@ -1,6 +1,6 @@
-#include "served_log.h"
+#include "tests/support/served_log.h"
 
-#include "log_channel.h"
+#include "core/log_channel.h"
 
 ServedLog::ServedLog()
 {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "pipe_server.h"
+#include "tests/support/pipe_server.h"
 
 class ServedLog {
 public:

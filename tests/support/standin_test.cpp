@@ -1,11 +1,11 @@
-#include "standin_test.h"
+#include "tests/support/standin_test.h"
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "ProString.h"
 #include "ProMdl.h"
-#include "session.h"
+#include "ProString.h"
+#include "platform/standin/session/session.h"
 
 void StandinTest::SetUp()
 {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ProTypes.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 class StandinTest : public ::testing::Test {
 protected:

@@ -1,6 +1,6 @@
-#include "translation_run.h"
+#include "tests/support/translation_run.h"
 
-#include "record_printer.h"
+#include "tools/caller/record_printer.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 struct TranslationResult {
     int exitCode = 0;       // the documented code, decoded by the caller

@@ -1,4 +1,4 @@
-#include "windchill_fixture.h"
+#include "tests/support/windchill_fixture.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "password_hash.h"
+#include "platform/standin/windchill/password_hash.h"
 
 WindchillFixture::WindchillFixture()
 {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "ProToolkit.h"
-#include "log_channel.h"
-#include "session.h"
-#include "support/pipe_server.h"
-#include "support/temp_folder.h"
-#include "support/windchill_fixture.h"
+#include "core/log_channel.h"
+#include "platform/standin/session/session.h"
+#include "tests/support/pipe_server.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/windchill_fixture.h"
 
 class WindchillTestBase : public ::testing::Test {
 protected:

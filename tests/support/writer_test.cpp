@@ -1,4 +1,4 @@
-#include "writer_test.h"
+#include "tests/support/writer_test.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,12 +7,12 @@
 
 #include "ProMdl.h"
 #include "ProString.h"
-#include "log_channel.h"
-#include "session.h"
-#include "status_check.h"
-#include "translation_options.h"
-#include "translation_run.h"
-#include "writer_state.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/translation_options.h"
+#include "platform/standin/session/session.h"
+#include "tests/support/translation_run.h"
+#include "writer/writer_state.h"
 
 namespace {
 

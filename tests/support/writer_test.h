@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "pipe_server.h"
-#include "standin_test.h"
+#include "tests/support/pipe_server.h"
+#include "tests/support/standin_test.h"
 
 class WriterTest : public StandinTest {
 protected:

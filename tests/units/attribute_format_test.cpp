@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "attribute_format.h"
-#include "support/standin_test.h"
-#include "writer_state.h"
+#include "tests/support/standin_test.h"
+#include "writer/attribute_format.h"
+#include "writer/writer_state.h"
 
 namespace {
 

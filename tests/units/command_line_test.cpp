@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "text_helpers.h"
-#include "translation_options.h"
+#include "core/text_helpers.h"
+#include "core/translation_options.h"
+#include "driver/command_line.h"
 
 namespace {
 

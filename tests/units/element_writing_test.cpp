@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "append_attribute.h"
-#include "element_scope.h"
-#include "support/standin_test.h"
-#include "writer_state.h"
+#include "tests/support/standin_test.h"
+#include "writer/append_attribute.h"
+#include "writer/element_scope.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "enum_names.h"
+#include "writer/enum_names.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <csignal>
 
-#include "log_channel.h"
-#include "status_check.h"
-#include "support/pipe_server.h"
-#include "support/temp_folder.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "tests/support/pipe_server.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

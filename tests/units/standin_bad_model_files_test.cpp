@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ProToolkit.h"
-#include "session.h"
-#include "support/standin_test.h"
+#include "platform/standin/session/session.h"
+#include "tests/support/standin_test.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "resource_ids.h"
-#include "session.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/windows/windows_dialog.h"
+#include "resources/resource_ids.h"
 #include "windows.h"
-#include "windows_dialog.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "ProToolkit.h"
-#include "session.h"
-#include "support/temp_folder.h"
+#include "platform/standin/session/session.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "ProToolkit.h"
-#include "arrays.h"
-#include "error_report.h"
-#include "session.h"
-#include "support/standin_test.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/session/error_report.h"
+#include "platform/standin/session/session.h"
+#include "tests/support/standin_test.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "ProToolkit.h"
-#include "mesh_shapes.h"
-#include "support/standin_test.h"
+#include "platform/standin/model/mesh_shapes.h"
+#include "tests/support/standin_test.h"
 
 namespace {
 

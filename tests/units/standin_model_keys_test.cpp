@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ProToolkit.h"
-#include "model_data.h"
-#include "session.h"
-#include "support/standin_test.h"
+#include "platform/standin/model/model_data.h"
+#include "platform/standin/session/session.h"
+#include "tests/support/standin_test.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "ProToolkit.h"
-#include "session.h"
-#include "support/temp_folder.h"
-#include "support/run_records.h"
-#include "support/translation_run.h"
+#include "platform/standin/session/session.h"
+#include "tests/support/run_records.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/translation_run.h"
 #include "windows.h"
 
 namespace {

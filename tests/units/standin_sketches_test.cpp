@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ProToolkit.h"
-#include "support/standin_test.h"
+#include "tests/support/standin_test.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "ProToolkit.h"
-#include "password_hash.h"
-#include "session.h"
-#include "support/temp_folder.h"
-#include "support/windchill_fixture.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/windchill/password_hash.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/windchill_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "text_helpers.h"
+#include "core/text_helpers.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "log_channel.h"
-#include "status_check.h"
-#include "support/pipe_server.h"
-#include "visit_guard.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "core/visit_guard.h"
+#include "tests/support/pipe_server.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "password_hash.h"
+#include "platform/standin/windchill/password_hash.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "pipe_folder.h"
-#include "record_printer.h"
+#include "platform/standin/windows/pipe_folder.h"
+#include "tools/caller/record_printer.h"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "record_printer.h"
+#include "tools/caller/record_printer.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,12 +1,12 @@
-#include "annotation_element.h"
+#include "writer/annotations/annotation_element.h"
 
 #include <tinyxml.h>
 
-#include "element_scope.h"
-#include "model_getters.h"
-#include "item_identity_attributes.h"
-#include "parameters.h"
-#include "writer_state.h"
+#include "writer/element_scope.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/model_getters.h"
+#include "writer/parameters.h"
+#include "writer/writer_state.h"
 
 void WriteAnnotationElement(const ProAnnotation& annotation)
 {

@@ -1,4 +1,4 @@
-#include "annotation_graphics.h"
+#include "writer/annotations/annotation_graphics.h"
 
 #include <tinyxml.h>
 
@@ -7,15 +7,15 @@
 #include "ProArray.h"
 #include "ProCombstate.h"
 #include "ProString.h"
-#include "attribute_format.h"
-#include "element_scope.h"
-#include "log_channel.h"
-#include "model_getters.h"
-#include "release_guard.h"
-#include "tessellation_writer.h"
-#include "text_helpers.h"
-#include "toolkit_array.h"
-#include "writer_state.h"
+#include "core/log_channel.h"
+#include "core/text_helpers.h"
+#include "core/toolkit_array.h"
+#include "writer/annotations/release_guard.h"
+#include "writer/attribute_format.h"
+#include "writer/element_scope.h"
+#include "writer/model_getters.h"
+#include "writer/tessellation_writer.h"
+#include "writer/writer_state.h"
 
 namespace {
 

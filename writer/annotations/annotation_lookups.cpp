@@ -1,14 +1,14 @@
-#include "annotation_lookups.h"
+#include "writer/annotations/annotation_lookups.h"
 
 #include <algorithm>
 
 #include "ProSetdatumtag.h"
-#include "annotation_references.h"
-#include "feature_geomitems.h"
-#include "log_channel.h"
-#include "model_getters.h"
-#include "toolkit_array.h"
-#include "writer_state.h"
+#include "core/log_channel.h"
+#include "core/toolkit_array.h"
+#include "writer/annotations/annotation_references.h"
+#include "writer/feature_geomitems.h"
+#include "writer/model_getters.h"
+#include "writer/writer_state.h"
 
 namespace {
 

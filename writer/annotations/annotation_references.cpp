@@ -1,15 +1,15 @@
-#include "annotation_references.h"
+#include "writer/annotations/annotation_references.h"
 
 #include <tinyxml.h>
 
 #include "ProArray.h"
-#include "attribute_format.h"
-#include "model_getters.h"
-#include "release_guard.h"
-#include "status_check.h"
-#include "toolkit_array.h"
-#include "visit_guard.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/toolkit_array.h"
+#include "core/visit_guard.h"
+#include "writer/annotations/release_guard.h"
+#include "writer/attribute_format.h"
+#include "writer/model_getters.h"
+#include "writer/writer_state.h"
 
 namespace {
 

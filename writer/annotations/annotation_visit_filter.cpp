@@ -1,12 +1,12 @@
-#include "annotation_visit_filter.h"
+#include "writer/annotations/annotation_visit_filter.h"
 
 #include <string_view>
 
 #include "ProModelitem.h"
-#include "item_key.h"
-#include "translation_options.h"
-#include "visit_guard.h"
-#include "writer_state.h"
+#include "core/translation_options.h"
+#include "core/visit_guard.h"
+#include "writer/annotations/item_key.h"
+#include "writer/writer_state.h"
 
 namespace {
 

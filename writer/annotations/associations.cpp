@@ -1,16 +1,16 @@
-#include "associations.h"
+#include "writer/annotations/associations.h"
 
 #include <tinyxml.h>
 
 #include "ProFeature.h"
 #include "ProModelitem.h"
-#include "attribute_format.h"
-#include "element_scope.h"
-#include "feature_geomitems.h"
-#include "model_getters.h"
-#include "item_identity_attributes.h"
-#include "visit_guard.h"
-#include "writer_state.h"
+#include "core/visit_guard.h"
+#include "writer/attribute_format.h"
+#include "writer/element_scope.h"
+#include "writer/feature_geomitems.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/model_getters.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ProGeomitem.h"
-#include "item_key.h"
+#include "writer/annotations/item_key.h"
 
 // Under currentParent, from visitedItemKeys in set order; written also when
 // the set is empty.

@@ -1,4 +1,4 @@
-#include "dimensions.h"
+#include "writer/annotations/dimensions.h"
 
 #include <tinyxml.h>
 
@@ -6,23 +6,23 @@
 #include <vector>
 
 #include "ProString.h"
-#include "annotation_element.h"
-#include "annotation_references.h"
-#include "annotation_visit_filter.h"
-#include "associations.h"
-#include "attribute_format.h"
-#include "element_scope.h"
-#include "enum_names.h"
-#include "graphics_in_combined_state.h"
-#include "item_identity_attributes.h"
-#include "model_getters.h"
-#include "release_guard.h"
-#include "status_check.h"
-#include "text_helpers.h"
-#include "toolkit_array.h"
-#include "translation_options.h"
-#include "visit_guard.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
+#include "core/toolkit_array.h"
+#include "core/translation_options.h"
+#include "core/visit_guard.h"
+#include "writer/annotations/annotation_element.h"
+#include "writer/annotations/annotation_references.h"
+#include "writer/annotations/annotation_visit_filter.h"
+#include "writer/annotations/associations.h"
+#include "writer/annotations/release_guard.h"
+#include "writer/attribute_format.h"
+#include "writer/element_scope.h"
+#include "writer/enum_names.h"
+#include "writer/graphics_in_combined_state.h"
+#include "writer/item_identity_attributes.h"
+#include "writer/model_getters.h"
+#include "writer/writer_state.h"
 
 namespace {
 

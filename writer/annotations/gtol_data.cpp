@@ -1,19 +1,19 @@
-#include "gtol_data.h"
+#include "writer/annotations/gtol_data.h"
 
 #include <tinyxml.h>
 
 #include <vector>
 
 #include "ProArray.h"
-#include "annotation_references.h"
-#include "attribute_format.h"
-#include "element_scope.h"
-#include "enum_names.h"
-#include "model_getters.h"
-#include "owned_handle.h"
-#include "release_guard.h"
-#include "toolkit_array.h"
-#include "writer_state.h"
+#include "core/toolkit_array.h"
+#include "writer/annotations/annotation_references.h"
+#include "writer/annotations/owned_handle.h"
+#include "writer/annotations/release_guard.h"
+#include "writer/attribute_format.h"
+#include "writer/element_scope.h"
+#include "writer/enum_names.h"
+#include "writer/model_getters.h"
+#include "writer/writer_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "gtol_text.h"
+#include "writer/annotations/gtol_text.h"
 
 #include <algorithm>
 
 #include "ProString.h"
-#include "log_channel.h"
+#include "core/log_channel.h"
 
 const char* GtolTextBuffer::Narrow(const ProWchar* text)
 {

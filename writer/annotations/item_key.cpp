@@ -1,5 +1,5 @@
-#include "item_key.h"
+#include "writer/annotations/item_key.h"
 
-#include "model_getters.h"
+#include "writer/model_getters.h"
 
 ItemKey::ItemKey(const ProModelitem& annotation) : item(annotation), ownerName(GetModelName(annotation.owner)) {}

@@ -1,11 +1,11 @@
-#include "note_conversion.h"
+#include "writer/annotations/note_conversion.h"
 
 #include "ProArray.h"
 #include "ProCombstate.h"
-#include "log_channel.h"
-#include "model_getters.h"
-#include "release_guard.h"
-#include "status_check.h"
+#include "core/log_channel.h"
+#include "core/status_check.h"
+#include "writer/annotations/release_guard.h"
+#include "writer/model_getters.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "pmi_sections.h"
+#include "writer/annotations/pmi_sections.h"
 
-#include "dimensions.h"
-#include "gtols.h"
-#include "notes.h"
-#include "set_datum_tags.h"
-#include "surface_finishes.h"
-#include "symbol_instances.h"
+#include "writer/annotations/dimensions.h"
+#include "writer/annotations/gtols.h"
+#include "writer/annotations/notes.h"
+#include "writer/annotations/set_datum_tags.h"
+#include "writer/annotations/surface_finishes.h"
+#include "writer/annotations/symbol_instances.h"
 
 void WritePmiSections(ProMdl model)
 {

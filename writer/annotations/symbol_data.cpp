@@ -1,4 +1,4 @@
-#include "symbol_data.h"
+#include "writer/annotations/symbol_data.h"
 
 #include <tinyxml.h>
 
@@ -6,14 +6,14 @@
 
 #include "ProArray.h"
 #include "ProString.h"
-#include "annotation_references.h"
-#include "element_scope.h"
-#include "enum_names.h"
-#include "release_guard.h"
-#include "status_check.h"
-#include "text_helpers.h"
-#include "toolkit_array.h"
-#include "writer_state.h"
+#include "core/status_check.h"
+#include "core/text_helpers.h"
+#include "core/toolkit_array.h"
+#include "writer/annotations/annotation_references.h"
+#include "writer/annotations/release_guard.h"
+#include "writer/element_scope.h"
+#include "writer/enum_names.h"
+#include "writer/writer_state.h"
 
 namespace {
 

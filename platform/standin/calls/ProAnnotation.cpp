@@ -4,13 +4,13 @@
 // in another state come out different, or not at all.
 #include "ProAnnotation.h"
 #include "ProString.h"
-#include "annotation_objects.h"
-#include "arrays.h"
-#include "item_lookup.h"
-#include "selections.h"
-#include "session.h"
-#include "toolkit_strings.h"
-#include "unicode.h"
+#include "platform/standin/calls/annotation_objects.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/calls/selections.h"
+#include "platform/standin/calls/toolkit_strings.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "ProAppearance.h"
-#include "component_models.h"
-#include "item_lookup.h"
-#include "session.h"
+#include "platform/standin/model/component_models.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Toolkit arrays: a header just before the elements keeps their count and size.
-#include "arrays.h"
+#include "platform/standin/calls/arrays.h"
 
 #include <cstdlib>
 #include <new>
 
-#include "session.h"
+#include "platform/standin/session/session.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Component features: their models, placement and bulk items; occurrences
 // as assembly items; unexploding an assembly.
 #include "ProAsmcomp.h"
-#include "component_models.h"
-#include "model_file.h"
-#include "item_lookup.h"
-#include "session.h"
-#include "unicode.h"
+#include "platform/standin/model/component_models.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/model/model_file.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "ProAsmcomppath.h"
-#include "component_models.h"
-#include "geomitems.h"
-#include "item_lookup.h"
-#include "session.h"
-#include "visits.h"
+#include "platform/standin/calls/visits.h"
+#include "platform/standin/model/component_models.h"
+#include "platform/standin/model/geomitems.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
 
 ProError ProAsmcomppathInit(ProMdl root, const int* componentIds, int count, ProAsmcomppath* path)
 {

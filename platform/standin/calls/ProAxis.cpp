@@ -1,8 +1,8 @@
 // Axes: conversion from geometry items and their line data.
 #include "ProAxis.h"
-#include "geometry_data.h"
-#include "geomitems.h"
-#include "session.h"
+#include "platform/standin/calls/geometry_data.h"
+#include "platform/standin/model/geomitems.h"
+#include "platform/standin/session/session.h"
 
 ProError ProGeomitemToAxis(const ProGeomitem* item, ProAxis* axis)
 {

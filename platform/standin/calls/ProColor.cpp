@@ -1,6 +1,6 @@
 // The session's colour map.
 #include "ProColor.h"
-#include "session.h"
+#include "platform/standin/session/session.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Combined states: the list, the default flag, their data, the annotations
 // they show and activation, which changes what the session's window shows.
 #include "ProCombstate.h"
-#include "arrays.h"
-#include "component_models.h"
-#include "item_lookup.h"
-#include "session.h"
-#include "unicode.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/model/component_models.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 ProError ProMdlCombstatesGet(ProMdl model, ProCombstate** states)
 {

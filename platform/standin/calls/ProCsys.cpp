@@ -1,8 +1,8 @@
 // Coordinate systems: conversion from geometry items and their data.
 #include "ProCsys.h"
-#include "geometry_data.h"
-#include "geomitems.h"
-#include "session.h"
+#include "platform/standin/calls/geometry_data.h"
+#include "platform/standin/model/geomitems.h"
+#include "platform/standin/session/session.h"
 
 ProError ProGeomitemToCsys(const ProGeomitem* item, ProCsys* csys)
 {

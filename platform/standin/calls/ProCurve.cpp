@@ -2,10 +2,10 @@
 #include <fmt/format.h>
 
 #include "ProCurve.h"
-#include "arrays.h"
-#include "geomitems.h"
-#include "session.h"
-#include "unicode.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/model/geomitems.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include "ProDtlsyminst.h"
 #include "ProString.h"
-#include "annotation_objects.h"
-#include "arrays.h"
-#include "item_lookup.h"
-#include "selections.h"
-#include "session.h"
-#include "toolkit_strings.h"
-#include "visits.h"
+#include "platform/standin/calls/annotation_objects.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/calls/selections.h"
+#include "platform/standin/calls/toolkit_strings.h"
+#include "platform/standin/calls/visits.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
 
 struct ProDtlvartextObject {
     std::u16string prompt;

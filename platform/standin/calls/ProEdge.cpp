@@ -1,8 +1,8 @@
 // Edges: type, neighbouring faces and tessellation.
 #include "ProEdge.h"
-#include "arrays.h"
-#include "geomitems.h"
-#include "session.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/model/geomitems.h"
+#include "platform/standin/session/session.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "ProExpldstate.h"
-#include "arrays.h"
-#include "component_models.h"
-#include "item_lookup.h"
-#include "session.h"
-#include "unicode.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/model/component_models.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Family tables: visiting a generic's instances and retrieving them.
 #include "ProFamtable.h"
-#include "session.h"
-#include "unicode.h"
-#include "visits.h"
+#include "platform/standin/calls/visits.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "ProArray.h"
 #include "ProFeature.h"
-#include "arrays.h"
-#include "geomitems.h"
-#include "item_lookup.h"
-#include "session.h"
-#include "unicode.h"
-#include "visits.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/calls/visits.h"
+#include "platform/standin/model/geomitems.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 ProError ProFeatureTypenameGet(const ProFeature* feature, ProName typeName)
 {

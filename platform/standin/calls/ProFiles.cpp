@@ -7,9 +7,9 @@
 
 #include "ProFiles.h"
 #include "ProString.h"
-#include "arrays.h"
-#include "session.h"
-#include "unicode.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 

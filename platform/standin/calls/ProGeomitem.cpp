@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "ProGeomitem.h"
-#include "geometry_data.h"
-#include "geomitems.h"
-#include "item_lookup.h"
-#include "session.h"
+#include "platform/standin/calls/geometry_data.h"
+#include "platform/standin/model/geomitems.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
 
 namespace standin {
 

@@ -2,14 +2,14 @@
 // tolerance itself.
 #include "ProGtol.h"
 #include "ProString.h"
-#include "arrays.h"
-#include "component_models.h"
-#include "gtol_objects.h"
-#include "item_lookup.h"
-#include "selections.h"
-#include "session.h"
-#include "toolkit_strings.h"
-#include "visits.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/calls/gtol_objects.h"
+#include "platform/standin/calls/selections.h"
+#include "platform/standin/calls/toolkit_strings.h"
+#include "platform/standin/calls/visits.h"
+#include "platform/standin/model/component_models.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
 
 namespace {
 

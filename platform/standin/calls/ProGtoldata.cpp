@@ -1,10 +1,10 @@
 // The older interface to geometric tolerances: a data record copied from the
 // tolerance, read through its getters and freed by the caller.
 #include "ProGtoldata.h"
-#include "arrays.h"
-#include "gtol_objects.h"
-#include "selections.h"
-#include "session.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/calls/gtol_objects.h"
+#include "platform/standin/calls/selections.h"
+#include "platform/standin/session/session.h"
 
 namespace {
 

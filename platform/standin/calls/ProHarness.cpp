@@ -2,13 +2,13 @@
 #include <fmt/format.h>
 
 #include "ProHarness.h"
-#include "arrays.h"
-#include "component_models.h"
-#include "mesh_shapes.h"
-#include "item_lookup.h"
-#include "session.h"
-#include "tessellations.h"
-#include "unicode.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/model/component_models.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/model/mesh_shapes.h"
+#include "platform/standin/model/tessellations.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 

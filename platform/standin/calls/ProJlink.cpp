@@ -8,11 +8,11 @@
 
 #include "ProJlink.h"
 #include "ProString.h"
-#include "arrays.h"
-#include "json_reader.h"
-#include "session.h"
-#include "toolkit_strings.h"
-#include "unicode.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/calls/toolkit_strings.h"
+#include "platform/standin/model/json_reader.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 

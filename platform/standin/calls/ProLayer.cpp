@@ -2,12 +2,12 @@
 #include "ProArray.h"
 #include "ProLayer.h"
 #include "ProModelitem.h"
-#include "arrays.h"
-#include "component_models.h"
-#include "geomitems.h"
-#include "item_lookup.h"
-#include "session.h"
-#include "unicode.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/model/component_models.h"
+#include "platform/standin/model/geomitems.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Loading, showing and erasing models.
 #include "ProMdl.h"
-#include "session.h"
-#include "unicode.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 std::string NameOf(ProMdl model) { return standin::Utf16ToUtf8(model->name); }

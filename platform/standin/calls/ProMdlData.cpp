@@ -1,9 +1,9 @@
 // What the session tells about a loaded model: its name, id and type, the
 // model as a model item, its file type and its common name.
 #include "ProMdlData.h"
-#include "session.h"
-#include "toolkit_strings.h"
-#include "unicode.h"
+#include "platform/standin/calls/toolkit_strings.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 ProError ProMdlMdlnameGet(ProMdl model, ProMdlName name)
 {

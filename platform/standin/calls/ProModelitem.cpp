@@ -3,10 +3,10 @@
 #include <string>
 
 #include "ProModelitem.h"
-#include "item_lookup.h"
-#include "model_file.h"
-#include "session.h"
-#include "unicode.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/model/model_file.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "ProOutput.h"
-#include "session.h"
-#include "unicode.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include "ProAnnotation.h"
 #include "ProParameter.h"
 #include "ProString.h"
-#include "item_lookup.h"
-#include "session.h"
-#include "unicode.h"
-#include "visits.h"
+#include "platform/standin/calls/visits.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 

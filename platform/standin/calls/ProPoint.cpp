@@ -1,8 +1,8 @@
 // Datum points: conversion from geometry items and their coordinates.
 #include "ProPoint.h"
-#include "geometry_data.h"
-#include "geomitems.h"
-#include "session.h"
+#include "platform/standin/calls/geometry_data.h"
+#include "platform/standin/model/geomitems.h"
+#include "platform/standin/session/session.h"
 
 ProError ProGeomitemToPoint(const ProGeomitem* item, ProPoint* point)
 {

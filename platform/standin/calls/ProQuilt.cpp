@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "ProQuilt.h"
-#include "geomitems.h"
-#include "item_lookup.h"
-#include "session.h"
-#include "visits.h"
+#include "platform/standin/calls/visits.h"
+#include "platform/standin/model/geomitems.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
 
 namespace {
 

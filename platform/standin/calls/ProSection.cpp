@@ -7,10 +7,10 @@
 
 #include "ProArray.h"
 #include "ProSection.h"
-#include "arrays.h"
-#include "item_lookup.h"
-#include "session.h"
-#include "unicode.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 // A copy of one section, with the entity records handed out so far.
 struct ProSectionObject {

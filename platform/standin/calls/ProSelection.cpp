@@ -1,9 +1,9 @@
 // Selections, and the references and surface collections that give them.
 #include "ProSelection.h"
-#include "arrays.h"
-#include "component_models.h"
-#include "selections.h"
-#include "session.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/calls/selections.h"
+#include "platform/standin/model/component_models.h"
+#include "platform/standin/session/session.h"
 
 namespace standin {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ProSession.h"
-#include "session.h"
-#include "unicode.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "ProSimprep.h"
-#include "arrays.h"
-#include "component_models.h"
-#include "item_lookup.h"
-#include "session.h"
-#include "unicode.h"
-#include "visits.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/calls/visits.h"
+#include "platform/standin/model/component_models.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The feature visit and the visit of the displayed components.
 #include "ProSolid.h"
-#include "component_models.h"
-#include "item_lookup.h"
-#include "session.h"
-#include "visits.h"
+#include "platform/standin/calls/visits.h"
+#include "platform/standin/model/component_models.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
 
 namespace {
 

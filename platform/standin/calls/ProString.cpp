@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "ProString.h"
-#include "arrays.h"
-#include "password_hash.h"
-#include "toolkit_strings.h"
-#include "unicode.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/calls/toolkit_strings.h"
+#include "platform/standin/session/unicode.h"
+#include "platform/standin/windchill/password_hash.h"
 
 int WstringLength(const ProWchar* text, int limit)
 {

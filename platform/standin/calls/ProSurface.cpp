@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "ProSurface.h"
-#include "geometry_data.h"
-#include "geomitems.h"
-#include "session.h"
+#include "platform/standin/calls/geometry_data.h"
+#include "platform/standin/model/geomitems.h"
+#include "platform/standin/session/session.h"
 
 namespace {
 

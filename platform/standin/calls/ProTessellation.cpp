@@ -4,13 +4,13 @@
 #include <fmt/format.h>
 
 #include "ProSurface.h"
-#include "arrays.h"
-#include "geomitems.h"
-#include "item_lookup.h"
-#include "mesh_shapes.h"
-#include "session.h"
-#include "tessellations.h"
-#include "unicode.h"
+#include "platform/standin/calls/arrays.h"
+#include "platform/standin/model/geomitems.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/model/mesh_shapes.h"
+#include "platform/standin/model/tessellations.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 namespace {
 template <typename Element, typename Source>

@@ -1,7 +1,7 @@
 // The principal unit system of a model and its units.
 #include "ProUnits.h"
-#include "session.h"
-#include "unicode.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
 
 ProError ProMdlPrincipalunitsystemGet(ProMdl model, ProUnitsystem* system)
 {

@@ -2,9 +2,9 @@
 // feature models.
 #include "ProFeature.h"
 #include "ProVariantfeat.h"
-#include "component_models.h"
-#include "item_lookup.h"
-#include "session.h"
+#include "platform/standin/model/component_models.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
 
 ProError ProVariantfeatMdlGet(const ProModelitem* feature, ProMdl* variantModel)
 {

@@ -1,6 +1,6 @@
 // The current view, as the combined state the window shows has it.
 #include "ProView.h"
-#include "shown_state.h"
+#include "platform/standin/calls/shown_state.h"
 
 ProError ProViewMatrixGet(ProMdl model, ProView view, ProMatrix matrix)
 {

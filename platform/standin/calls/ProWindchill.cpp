@@ -7,13 +7,13 @@
 
 #include "ProString.h"
 #include "ProWindchill.h"
-#include "error_report.h"
-#include "json_reader.h"
-#include "model_file.h"
-#include "password_hash.h"
-#include "session.h"
-#include "toolkit_strings.h"
-#include "unicode.h"
+#include "platform/standin/calls/toolkit_strings.h"
+#include "platform/standin/model/json_reader.h"
+#include "platform/standin/model/model_file.h"
+#include "platform/standin/session/error_report.h"
+#include "platform/standin/session/session.h"
+#include "platform/standin/session/unicode.h"
+#include "platform/standin/windchill/password_hash.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The current window, as the combined state it shows has it.
 #include "ProWindows.h"
-#include "shown_state.h"
+#include "platform/standin/calls/shown_state.h"
 
 ProError ProWindowCurrentMatrixGet(ProMatrix matrix)
 {

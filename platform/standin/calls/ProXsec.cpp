@@ -1,8 +1,8 @@
 // Cross sections: finding them, their planes and their flip.
 #include "ProXsec.h"
-#include "geomitems.h"
-#include "item_lookup.h"
-#include "session.h"
+#include "platform/standin/model/geomitems.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
 
 namespace {
 

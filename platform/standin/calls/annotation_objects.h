@@ -3,7 +3,7 @@
 
 #include "ProAnnotation.h"
 #include "ProNote.h"
-#include "model_data.h"
+#include "platform/standin/model/model_data.h"
 
 struct ProTextStyleObject {
     bool hasHeight = false;

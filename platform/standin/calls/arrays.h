@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ProArray.h"
-#include "session.h"
+#include "platform/standin/session/session.h"
 
 namespace standin {
 

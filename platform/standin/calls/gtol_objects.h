@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ProGtoldata.h"
-#include "model_data.h"
+#include "platform/standin/model/model_data.h"
 
 struct ProGtolleaderObject {
     ProMdl base = nullptr;  // the tolerance's model, which the selection is relative to

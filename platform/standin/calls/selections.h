@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ProSelection.h"
-#include "model_data.h"
+#include "platform/standin/model/model_data.h"
 
 struct ProSelectionObject {
     bool hasItem = true;

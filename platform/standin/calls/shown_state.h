@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ProGeometry.h"
-#include "item_lookup.h"
-#include "session.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
 
 namespace standin {
 

@@ -1,9 +1,9 @@
-#include "component_models.h"
+#include "platform/standin/model/component_models.h"
 
 #include <algorithm>
 
-#include "item_lookup.h"
-#include "session.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/session/session.h"
 
 namespace standin {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ProAsmcomppath.h"
-#include "model_data.h"
+#include "platform/standin/model/model_data.h"
 
 namespace standin {
 

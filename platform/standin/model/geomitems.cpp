@@ -1,7 +1,7 @@
-#include "geomitems.h"
+#include "platform/standin/model/geomitems.h"
 
 #include "ProFeature.h"
-#include "item_lookup.h"
+#include "platform/standin/model/item_lookup.h"
 
 namespace standin {
 

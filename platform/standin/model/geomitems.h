@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ProModelitem.h"
-#include "item_lookup.h"
-#include "model_data.h"
+#include "platform/standin/model/item_lookup.h"
+#include "platform/standin/model/model_data.h"
 
 namespace standin {
 

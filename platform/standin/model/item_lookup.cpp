@@ -1,4 +1,4 @@
-#include "item_lookup.h"
+#include "platform/standin/model/item_lookup.h"
 
 #include <cstddef>
 #include <type_traits>

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model_data.h"
+#include "platform/standin/model/model_data.h"
 
 namespace standin {
 

@@ -1,10 +1,10 @@
-#include "json_reader.h"
+#include "platform/standin/model/json_reader.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "unicode.h"
+#include "platform/standin/session/unicode.h"
 
 namespace standin {
 namespace {

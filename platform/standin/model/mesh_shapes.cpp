@@ -1,4 +1,4 @@
-#include "mesh_shapes.h"
+#include "platform/standin/model/mesh_shapes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "model_data.h"
+#include "platform/standin/model/model_data.h"
 
 namespace standin {
 

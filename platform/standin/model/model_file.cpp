@@ -1,10 +1,10 @@
-#include "model_file.h"
+#include "platform/standin/model/model_file.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "json_reader.h"
-#include "unicode.h"
+#include "platform/standin/model/json_reader.h"
+#include "platform/standin/session/unicode.h"
 
 namespace standin {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "model_data.h"
+#include "platform/standin/model/model_data.h"
 
 namespace standin {
 

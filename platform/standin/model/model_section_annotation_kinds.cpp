@@ -1,6 +1,6 @@
 // "setDatumTag", "dimension" and "symbol" of an annotation: what the set
 // datum tag, dimension and detail-symbol calls read.
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "ProAnnotation.h"
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

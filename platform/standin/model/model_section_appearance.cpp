@@ -1,7 +1,7 @@
 // "appearance" and "occurrenceColors": the colour of the model, and the
 // colours its components show in this assembly where they differ.
 #include "ProAsmcomppath.h"
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

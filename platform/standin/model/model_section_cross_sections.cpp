@@ -1,6 +1,6 @@
 // "crossSections": the model's cross sections, planar ones on a plane
 // surface of the model and zones with their own planes.
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

@@ -1,6 +1,6 @@
 // "displayedEntities": the quilts and curves that occurrences of components
 // display, by component path from this model.
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

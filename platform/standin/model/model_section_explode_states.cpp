@@ -1,6 +1,6 @@
 // "explodeStates": the assembly's explode states and where each moves its
 // components.
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

@@ -1,5 +1,5 @@
 // "familyTable": the instances of a generic model, in visit order.
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

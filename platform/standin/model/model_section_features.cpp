@@ -1,5 +1,5 @@
 // "features": the model's features in visit order.
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 

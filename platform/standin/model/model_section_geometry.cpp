@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ProModelitem.h"
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

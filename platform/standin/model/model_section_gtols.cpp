@@ -1,7 +1,7 @@
 // An annotation's "gtol": a geometric tolerance's type, owner, record of the
 // older interface, attachment, value and datum texts, symbols, envelopes and
 // references.
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

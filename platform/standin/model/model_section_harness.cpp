@@ -1,6 +1,6 @@
 // "cables", "harnesses" and "harnessTessellationFailure": a harness model's
 // cables, and the harnesses of an assembly.
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

@@ -1,7 +1,7 @@
 // "layerStates": the model's layer states, the display value each gives its
 // layers and the items each hides.
 #include "ProModelitem.h"
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

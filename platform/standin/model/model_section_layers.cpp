@@ -1,6 +1,6 @@
 // "layers": the model's layers, how they show and the items they hold.
 #include "ProLayer.h"
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

@@ -1,7 +1,7 @@
 // "parameters" (of models and features) and "commonName".
 #include <set>
 
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "json_reader.h"
-#include "model_data.h"
+#include "platform/standin/model/json_reader.h"
+#include "platform/standin/model/model_data.h"
 
 namespace standin {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "ProSection.h"
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

@@ -1,6 +1,6 @@
 // "combinedStates", "simplifiedReps", "defaultEnvelopeRep" and "exploded":
 // the model's named states and the state it is loaded in.
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

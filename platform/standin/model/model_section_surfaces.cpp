@@ -1,6 +1,6 @@
 // "surfaces" and "bodies": the model's surfaces with their meshes and
 // colours, and the bodies surfaces belong to.
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

@@ -1,6 +1,6 @@
 // "units": the names of the length and mass units of the model's principal
 // unit system.
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

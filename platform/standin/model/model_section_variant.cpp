@@ -1,7 +1,7 @@
 // "isVariantFeatureModel" and "variantFeaturePath": the model as the product
 // of a variant feature of an assembly, and the path to that feature.
 #include "ProAsmcomppath.h"
-#include "model_section_readers.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

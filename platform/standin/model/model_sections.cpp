@@ -1,6 +1,6 @@
 // The keys of a model file. Each area of the model adds its reader here.
-#include "model_file.h"
-#include "model_section_readers.h"
+#include "platform/standin/model/model_file.h"
+#include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
 namespace {

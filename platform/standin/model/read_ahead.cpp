@@ -1,10 +1,10 @@
-#include "read_ahead.h"
+#include "platform/standin/model/read_ahead.h"
 
 #include <algorithm>
 
 #include "ProFeature.h"
-#include "json_reader.h"
-#include "model_file.h"
+#include "platform/standin/model/json_reader.h"
+#include "platform/standin/model/model_file.h"
 
 namespace standin {
 namespace {

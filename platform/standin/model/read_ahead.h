@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model_data.h"
+#include "platform/standin/model/model_data.h"
 
 namespace standin {
 

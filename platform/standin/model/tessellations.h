@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ProTessellation.h"
-#include "model_data.h"
+#include "platform/standin/model/model_data.h"
 
 struct ProTessellationObject {
     TessellationData data;

@@ -1,4 +1,4 @@
-#include "error_report.h"
+#include "platform/standin/session/error_report.h"
 
 #include <fmt/format.h>
 

@@ -1,14 +1,14 @@
-#include "session.h"
+#include "platform/standin/session/session.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
-#include "error_report.h"
+#include "platform/standin/session/error_report.h"
 
-#include "json_reader.h"
-#include "model_file.h"
+#include "platform/standin/model/json_reader.h"
+#include "platform/standin/model/model_file.h"
 
 namespace standin {
 namespace {

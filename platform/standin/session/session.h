@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "model_data.h"
-#include "read_ahead.h"
-#include "windchill_state.h"
+#include "platform/standin/model/model_data.h"
+#include "platform/standin/model/read_ahead.h"
+#include "platform/standin/windchill/windchill_state.h"
 
 namespace standin {
 

@@ -1,4 +1,4 @@
-#include "unicode.h"
+#include "platform/standin/session/unicode.h"
 
 namespace standin {
 namespace {

@@ -1,4 +1,4 @@
-#include "password_hash.h"
+#include "platform/standin/windchill/password_hash.h"
 
 #include <sodium.h>
 

@@ -1,7 +1,7 @@
-#include "task_application.h"
+#include "platform/standin/windchill/task_application.h"
 
 #include "ProJlink.h"
-#include "json_reader.h"
+#include "platform/standin/model/json_reader.h"
 
 namespace standin {
 namespace {

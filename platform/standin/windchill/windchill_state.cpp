@@ -1,6 +1,6 @@
-#include "windchill_state.h"
+#include "platform/standin/windchill/windchill_state.h"
 
-#include "password_hash.h"
+#include "platform/standin/windchill/password_hash.h"
 
 namespace standin {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ProTypes.h"
-#include "task_application.h"
+#include "platform/standin/windchill/task_application.h"
 
 // A started task application; its address is the handle the session hands out.
 struct JlinkApplicationObject {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "windows_dialog.h"
+#include "platform/standin/windows/windows_dialog.h"
 
 namespace standin {
 namespace {

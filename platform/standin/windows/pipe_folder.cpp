@@ -1,4 +1,4 @@
-#include "pipe_folder.h"
+#include "platform/standin/windows/pipe_folder.h"
 
 #include <sys/stat.h>
 #include <sys/un.h>

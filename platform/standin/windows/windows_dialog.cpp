@@ -1,12 +1,12 @@
 // Dialogs from the program's resources, their controls and the message loop.
 // Dialog procedures see only the messages a dialog of this program handles:
 // WM_INITDIALOG, WM_COMMAND, WM_SETICON, WM_CLOSE and WM_DESTROY.
-#include "windows_dialog.h"
+#include "platform/standin/windows/windows_dialog.h"
 
 #include <cstring>
 
+#include "platform/standin/session/session.h"
 #include "resource_section.h"
-#include "session.h"
 
 namespace standin {
 

@@ -8,7 +8,7 @@
 #include <list>
 #include <string>
 
-#include "pipe_folder.h"
+#include "platform/standin/windows/pipe_folder.h"
 #include "windows.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "unicode.h"
+#include "platform/standin/session/unicode.h"
 #include "windows.h"
 
 int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, const WCHAR* wide, int wideLength, char* output,

@@ -1,4 +1,4 @@
-#include "log_channel.h"
+#include "core/log_channel.h"
 
 #include <fstream>
 #include <stdexcept>

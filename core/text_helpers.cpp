@@ -1,4 +1,4 @@
-#include "text_helpers.h"
+#include "core/text_helpers.h"
 
 #include <vector>
 

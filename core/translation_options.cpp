@@ -1,4 +1,4 @@
-#include "translation_options.h"
+#include "core/translation_options.h"
 
 TranslationOptions translationOptions;
 int creoInstallVersionCode = 0;

@@ -1,8 +1,8 @@
-#include "status_check.h"
+#include "core/status_check.h"
 
 #include <fmt/format.h>
 
-#include "log_channel.h"
+#include "core/log_channel.h"
 
 void CheckCommError(ProError status, const std::string& callName)
 {

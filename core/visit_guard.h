@@ -13,7 +13,7 @@
 
 #include "ProSolid.h"
 #include "ProTypes.h"
-#include "status_check.h"
+#include "core/status_check.h"
 
 struct VisitContext {
     std::exception_ptr failure;
