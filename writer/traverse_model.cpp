@@ -11,6 +11,7 @@
 #include "writer/component_description.h"
 #include "writer/product_structure.h"
 #include "writer/writer_state.h"
+#include "writer/xml_text_repair.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ bool TraverseModel(ProMdl model, const std::string& xmlPath, bool& saved)
     DescribeAssemblyOccurrences(model);
 
     document.LinkEndChild(pmi.release());
+    RepairDocumentTexts(document);
     saved = Save(document, xmlPath);
     if (!saved) {
         LogError("Failed to save XML file {}", xmlPath);

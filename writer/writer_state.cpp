@@ -22,6 +22,7 @@ bool commonNameParameterSeen = false;
 int lastActivatedStateId = -1;
 int gtolEnvelopeLineNumber = 0;
 bool featureInfoWritten = false;
+bool unfitTextReported = false;
 
 const char* const datumElementNames[3] = {"Primary", "Secondary", "Tertiary"};
 
@@ -54,6 +55,7 @@ void ResetWriterState()
     lastActivatedStateId = -1;
     gtolEnvelopeLineNumber = 0;
     featureInfoWritten = false;
+    unfitTextReported = false;
     combinedStateAnnotations.clear();
     visitedItemKeys.clear();
     layerItemsCache.clear();

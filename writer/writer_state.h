@@ -41,6 +41,8 @@ extern bool commonNameParameterSeen;
 extern int lastActivatedStateId;
 extern int gtolEnvelopeLineNumber;
 extern bool featureInfoWritten;
+// Whether a text that XML cannot carry was reported; once per run.
+extern bool unfitTextReported;
 
 extern const char* const datumElementNames[3];
 
