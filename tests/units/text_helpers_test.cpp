@@ -22,6 +22,10 @@ TEST(WideToUtf8, ConvertsToUtf8)
         {u"\u20AC", "\xE2\x82\xAC"},
         {u"\U0001F600", "\xF0\x9F\x98\x80"},  // a surrogate pair
         {u"\xD800x", "\xEF\xBF\xBDx"},      // an unpaired surrogate
+        // A pair cut in half: each half alone is one U+FFFD.
+        {u"a\xD83D", "a\xEF\xBF\xBD"},
+        {u"\xDE00" u"b", "\xEF\xBF\xBD" "b"},
+        {u"\xDE00\xD83D", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // the halves the wrong way round
         {u"", ""},
     };
     for (const auto& c : cases) {
