@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libtinyxml-dev libfmt-dev nlohmann-json3-dev libgtest-dev libgmock-dev
           libbenchmark-dev libsodium-dev ninja-build ccache
-          libmimalloc-dev
+          libmimalloc-dev libexpat1-dev
           clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do

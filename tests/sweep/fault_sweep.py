@@ -2,7 +2,7 @@
 """Fault sweep: every toolkit call that translating an example makes is made
 to fail, and every such run must still end in order.
 
-For each model file in the examples folder the sweep first translates it
+For each model file in the examples folders the sweep first translates it
 without faults, with every level option at "All", and learns from the
 stand-in session which toolkit calls the run made and how often
 (STANDIN_CALLS). Then it runs the same translation once per call, status and
@@ -282,7 +282,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--translator", required=True, type=absolute, help="the translator program")
     parser.add_argument("--caller", required=True, type=absolute, help="nimbus-caller, which serves the log pipe")
-    parser.add_argument("--examples", required=True, type=absolute, help="the folder of example models")
+    parser.add_argument("--examples", required=True, type=absolute, nargs="+",
+                        help="the folders of example models (and of fixtures the sweep should take in)")
     parser.add_argument("--creo", required=True, type=absolute, help="the session executable given with -e")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2, help="runs at once")
     parser.add_argument("--timeout", type=float, default=60, help="seconds one run may take")
@@ -296,9 +297,9 @@ def main():
     runs = 0
     try:
         translator = Translator(options, scratch)
-        examples = examples_in(options.examples, set(options.example))
+        examples = [e for folder in options.examples for e in examples_in(folder, set(options.example))]
         if not examples:
-            print(f"no example models in {options.examples}", file=sys.stderr)
+            print(f"no example models in {' '.join(map(str, options.examples))}", file=sys.stderr)
             return 1
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
             learned = {e: pool.submit(translator.run, Case(e), True) for e in examples}
