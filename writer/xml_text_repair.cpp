@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "core/log_channel.h"
 #include "writer/writer_state.h"
@@ -74,20 +76,43 @@ Sequence SequenceAt(std::string_view text, std::size_t i)
     return NonAsciiSequenceAt(text, i);
 }
 
+// True when all eight bytes lie from 0x20 to 0x7F: no high bit, and no
+// byte below 0x20, which would borrow into its high bit.
+bool AllPrintableAscii(std::uint64_t word)
+{
+    constexpr std::uint64_t kSpaces = 0x2020202020202020;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    return ((word | (word - kSpaces)) & kHighBits) == 0;
+}
+
+// Where the run of printable ASCII from `from` ends, the bulk of every
+// description: numbers, names and words. Eight bytes at a time.
+std::size_t PrintableAsciiRunEnd(std::string_view text, std::size_t from)
+{
+    std::size_t i = from;
+    std::uint64_t word = 0;
+    for (; i + sizeof word <= text.size(); i += sizeof word) {
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (!AllPrintableAscii(word)) {
+            break;
+        }
+    }
+    while (i < text.size() && ByteAt(text, i) >= 0x20 && ByteAt(text, i) < 0x80) {
+        ++i;
+    }
+    return i;
+}
+
 // Where the run of characters XML carries that starts at `from` ends.
 std::size_t FitRunEnd(std::string_view text, std::size_t from)
 {
-    std::size_t i = from;
+    std::size_t i = PrintableAsciiRunEnd(text, from);
     while (i < text.size()) {
-        if (kFitAscii[ByteAt(text, i)]) {
-            ++i;
-            continue;
-        }
         Sequence sequence = SequenceAt(text, i);
         if (!sequence.fit) {
             break;
         }
-        i += sequence.length;
+        i = PrintableAsciiRunEnd(text, i + sequence.length);
     }
     return i;
 }

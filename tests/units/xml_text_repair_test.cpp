@@ -50,6 +50,13 @@ TEST(RepairXmlText, WhatXmlCannotCarryBecomesTheReplacementCharacter)
         {"above U+10FFFF", "\xF4\x90\x80\x80", R + R + R + R},
         {"lead byte F5", "\xF5\x80\x80\x80", R + R + R + R},
         {"both kinds", "\x01\xFF" "ok\xEF\xBF\xBF", R + R + "ok" + R},
+        // Long runs are scanned eight bytes at a time: faults at and beside
+        // those steps, and after a sound character that breaks a run.
+        {"control as ninth byte", "01234567\x01", "01234567" + R},
+        {"control as eighth byte", "0123456\x1F" "89", "0123456" + R + "89"},
+        {"U+FFFF across a step", "0123456\xEF\xBF\xBF" "9abcdef", "0123456" + R + "9abcdef"},
+        {"after a tab in a long run", "0.0125 -0.5\t3.25 0.0125 -0.5 \x01", "0.0125 -0.5\t3.25 0.0125 -0.5 " + R},
+        {"after a letter in a long run", "Stahl \xC3\xA4 0123456789\xE9", "Stahl \xC3\xA4 0123456789" + R},
     };
     for (const auto& c : cases) {
         std::string repaired = "left from before";
@@ -70,6 +77,7 @@ TEST(RepairXmlText, TextsXmlCarriesKeepEveryByte)
         "\xEF\xBF\xBC \xEF\xBF\xBD",                 // U+FFFC and U+FFFD itself
         "\xF0\x90\x80\x80 \xF4\x8F\xBF\xBF",         // U+10000 and U+10FFFF
         "\xDF\xBF\xE0\xA0\x80",                      // the shortest forms at the edges
+        "0.0125 -0.5 3.25\t0.0125 -0.5 3.25\n\xC3\x84 0.0125 -0.5 3.25 ~\x7F",  // runs longer than a step
     };
     for (std::string_view text : kept) {
         std::string repaired = "untouched";
