@@ -1,7 +1,7 @@
 // The pass that makes a finished description's texts fit for XML, over the
 // two shapes a mesh takes: one attribute per vertex and triangle (1,000,000
 // short values), and few attributes each holding a long run of formatted
-// numbers (10 values of about 7 MB). All texts are sound, as in every real
+// numbers (10 values of 6.8 MB). All texts are sound, as in every real
 // description, so the pass only scans; the figure to watch is bytes per
 // second, against the save of the same document.
 #include <benchmark/benchmark.h>
