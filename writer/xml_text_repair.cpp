@@ -146,17 +146,14 @@ void ReportRepair(const TiXmlNode& node, const TiXmlAttribute* attribute)
         return;
     }
     unfitTextReported = true;
-    constexpr const char* kReport = "Replaced characters that XML cannot carry with U+FFFD, first in {}";
-    const TiXmlElement* element = node.ToElement();
-    if (element == nullptr) {
-        element = node.Parent() != nullptr ? node.Parent()->ToElement() : nullptr;
-    }
+    constexpr std::string_view kReplaced = "Replaced characters that XML cannot carry with U+FFFD, first in";
     if (attribute != nullptr) {
-        LogWarning(kReport, fmt::format("attribute \"{}\" of element \"{}\"", attribute->Name(), element->Value()));
+        LogWarning("{} attribute \"{}\" of element \"{}\"", kReplaced, attribute->Name(), node.Value());
     } else if (node.ToComment() != nullptr) {
-        LogWarning(kReport, "a comment");
+        LogWarning("{} a comment", kReplaced);
     } else {
-        LogWarning(kReport, fmt::format("the text of element \"{}\"", element != nullptr ? element->Value() : ""));
+        const TiXmlNode* parent = node.Parent();
+        LogWarning("{} the text of element \"{}\"", kReplaced, parent != nullptr ? parent->Value() : "");
     }
 }
 
