@@ -93,6 +93,10 @@ TEST_F(DescriptionTextsTest, RepairsEveryPlaceAndLeavesSoundTextsAlone)
     description.note->SetAttribute("noteText", "\x02" "Deburr\tall\nedges\xEF\xBF\xBE");
     // Appended attributes may print themselves; the repaired text is what they print.
     AppendAttribute(description.note, "symbolicNoteText", "M\xFCller \xC3\xBC");
+    // A text that looks like a character reference is a sound text, kept
+    // because the printer escapes its "&"; a TinyXML that let "&#x" through
+    // as it stands would write a reference XML forbids.
+    description.note->SetAttribute("symbolicText", "&#x01;");
     description.notes->LinkEndChild(new TiXmlText("a\xC0\xAF"));
     description.note->LinkEndChild(new TiXmlComment("cut \xF0\x9F"));
     RepairDocumentTexts(description.document);
@@ -111,6 +115,7 @@ TEST_F(DescriptionTextsTest, RepairsEveryPlaceAndLeavesSoundTextsAlone)
     std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(saved.find("noteText=\"" + R + "Deburr&#x09;all&#x0A;edges" + R + "\""), std::string::npos) << saved;
     EXPECT_NE(saved.find("symbolicNoteText=\"M" + R + "ller \xC3\xBC\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("symbolicText=\"&amp;#x01;\""), std::string::npos) << saved;
     EXPECT_EQ(saved.find("&#x02;"), std::string::npos) << saved;
     EXPECT_EQ(log.Records(), Reported("attribute \"noteText\" of element \"Note\""));
 }
