@@ -134,7 +134,8 @@ const DisplayedEntitiesData* ListedDisplay(const ProAsmcomppath& path)
 // Handles of the items with the listed ids, in that order, or of all the
 // items when nothing is listed; false when an id names none of them.
 template <typename Handle, typename Item>
-bool DisplayedHandles(std::vector<Item>& items, const std::vector<int>* listedIds, std::vector<Handle>& handles)
+bool DisplayedHandles(std::vector<Item>& items, const standin::ItemIndex<Item>& index,
+                      const std::vector<int>* listedIds, std::vector<Handle>& handles)
 {
     if (listedIds == nullptr) {
         for (Item& item : items) {
@@ -143,7 +144,7 @@ bool DisplayedHandles(std::vector<Item>& items, const std::vector<int>* listedId
         return true;
     }
     for (int id : *listedIds) {
-        Item* item = standin::FindById(items, id);
+        Item* item = index.Find(id);
         if (item == nullptr) {
             return false;
         }
@@ -154,14 +155,16 @@ bool DisplayedHandles(std::vector<Item>& items, const std::vector<int>* listedId
 
 template <typename Handle, typename Item, typename Filter, typename Action>
 ProError VisitDisplayed(const ProAsmcomppath* path, ProMdl model, std::vector<Item> ProMdlObject::*items,
-                        std::vector<int> DisplayedEntitiesData::*ids, Filter filter, Action action, ProAppData data)
+                        standin::ItemIndex<Item> ItemIndexes::*index, std::vector<int> DisplayedEntitiesData::*ids,
+                        Filter filter, Action action, ProAppData data)
 {
     if (!IsOccurrenceOf(path, model) || action == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
     const DisplayedEntitiesData* listed = ListedDisplay(*path);
     std::vector<Handle> handles;
-    if (!DisplayedHandles(model->*items, listed == nullptr ? nullptr : &(listed->*ids), handles)) {
+    const std::vector<int>* listedIds = listed == nullptr ? nullptr : &(listed->*ids);
+    if (!DisplayedHandles(model->*items, model->indexes.*index, listedIds, handles)) {
         return PRO_TK_E_NOT_FOUND;
     }
     return standin::VisitHandles(handles, filter, action, data);
@@ -173,14 +176,14 @@ ProError ProAsmcomppathDispQuiltVisit(const ProAsmcomppath* path, ProMdl model, 
                                       ProQuiltVisitAction action, ProAppData data)
 {
     STANDIN_CALL("ProAsmcomppathDispQuiltVisit");
-    return VisitDisplayed<ProQuilt>(path, model, &ProMdlObject::quilts, &DisplayedEntitiesData::quiltIds, filter,
-                                    action, data);
+    return VisitDisplayed<ProQuilt>(path, model, &ProMdlObject::quilts, &ItemIndexes::quilts,
+                                    &DisplayedEntitiesData::quiltIds, filter, action, data);
 }
 
 ProError ProAsmcomppathDispCurveVisit(const ProAsmcomppath* path, ProMdl model, ProCurveFilterAction filter,
                                       ProCurveVisitAction action, ProAppData data)
 {
     STANDIN_CALL("ProAsmcomppathDispCurveVisit");
-    return VisitDisplayed<ProCurve>(path, model, &ProMdlObject::curves, &DisplayedEntitiesData::curveIds, filter,
-                                    action, data);
+    return VisitDisplayed<ProCurve>(path, model, &ProMdlObject::curves, &ItemIndexes::curves,
+                                    &DisplayedEntitiesData::curveIds, filter, action, data);
 }

@@ -19,18 +19,6 @@ std::vector<ProModelitem> ModelItems(ProMdl owner, const std::vector<Item>& item
     return records;
 }
 
-// The first item of a list with that id, or null.
-template <typename Item>
-Item* FindById(std::vector<Item>& items, int id)
-{
-    for (auto& item : items) {
-        if (item.id == id) {
-            return &item;
-        }
-    }
-    return nullptr;
-}
-
 // The item of `owner` with that type and id, or null.
 ItemData* FindItem(ProMdl owner, int type, int id);
 
@@ -52,6 +40,7 @@ FeatureData* FeatureOf(const ProModelitem* item);
 SurfaceData* FindSurface(ProMdl owner, int id);
 
 QuiltData* FindQuilt(ProMdl owner, int id);
+LayerData* FindLayer(ProMdl owner, int id);
 BodyData* FindBody(ProMdl owner, int id);
 CableData* FindCable(ProMdl owner, int id);
 
