@@ -99,6 +99,16 @@ AnnotationData* FindAnnotationOfElement(ProMdl owner, int elementId)
     return FindIn<&ItemIndexes::annotationsByElement>(owner, elementId);
 }
 
+const ParameterData* FindParameter(ProMdl owner, const std::vector<ParameterData>& parameters,
+                                   const std::u16string& name)
+{
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    auto list = owner->indexes.parameters.find(&parameters);
+    return list == owner->indexes.parameters.end() ? nullptr : list->second.Find(name);
+}
+
 FeatureData* FindFeature(ProMdl owner, int id) { return FindIn<&ItemIndexes::features>(owner, id); }
 
 SurfaceData* FindSurface(ProMdl owner, int id)

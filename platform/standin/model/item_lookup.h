@@ -2,6 +2,7 @@
 // table in item_lookup.cpp names the list of a model that holds each type.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/standin/model/model_data.h"
@@ -63,5 +64,9 @@ AnnotationData* AnnotationOf(const ProModelitem* item);
 
 // The annotation whose element has that id, or null.
 AnnotationData* FindAnnotationOfElement(ProMdl owner, int elementId);
+
+// The parameter of that name in one of `owner`'s lists of parameters, or null.
+const ParameterData* FindParameter(ProMdl owner, const std::vector<ParameterData>& parameters,
+                                   const std::u16string& name);
 
 }  // namespace standin

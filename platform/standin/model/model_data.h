@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ProCombstate.h"
@@ -622,6 +623,9 @@ struct ItemIndexes {
     standin::ItemIndex<BodyData> bodies;
     standin::ItemIndex<CableData> cables;
     standin::ItemIndex<LayerStateData> layerStates;
+    // Each list of parameters (the model's, a feature's, an element's) by name.
+    std::unordered_map<const std::vector<ParameterData>*, standin::ItemIndex<const ParameterData, std::u16string>>
+        parameters;
 };
 
 struct ProMdlObject {

@@ -11,12 +11,21 @@ void IndexById(ItemIndex<Item>& index, std::vector<Item>& items)
     }
 }
 
+void IndexParameters(ItemIndexes& indexes, const std::vector<ParameterData>& parameters)
+{
+    auto& byName = indexes.parameters[&parameters];
+    for (const ParameterData& parameter : parameters) {
+        byName.Add(parameter.name, &parameter);
+    }
+}
+
 void IndexAnnotations(ProMdlObject& model)
 {
     for (AnnotationData& annotation : model.annotations) {
         model.indexes.annotations.Add(TypedIdKey(annotation.type, annotation.id), &annotation);
         if (annotation.hasElement) {
             model.indexes.annotationsByElement.Add(annotation.element.id, &annotation);
+            IndexParameters(model.indexes, annotation.element.parameters);
         }
     }
 }
@@ -42,7 +51,11 @@ void IndexQuiltSurfaces(ProMdlObject& model)
 void IndexModelItems(ProMdlObject& model)
 {
     ItemIndexes& indexes = model.indexes;
+    IndexParameters(indexes, model.parameters);
     IndexById(indexes.features, model.features);
+    for (const FeatureData& feature : model.features) {
+        IndexParameters(indexes, feature.parameters);
+    }
     IndexById(indexes.surfaces, model.surfaces);
     IndexQuiltSurfaces(model);
     IndexById(indexes.simplifiedReps, model.simplifiedReps);
