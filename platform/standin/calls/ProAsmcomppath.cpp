@@ -1,7 +1,5 @@
 // Component paths, the models they lead to, where their components sit and
 // the quilts and curves they display.
-#include <algorithm>
-
 #include "ProAsmcomppath.h"
 #include "platform/standin/calls/visits.h"
 #include "platform/standin/model/component_models.h"
@@ -63,13 +61,12 @@ const Matrix4* ExplodedPlacement(const ProAsmcomppath& path)
     if (state == nullptr) {
         return nullptr;
     }
-    for (const ExplodedComponentData& component : state->components) {
-        if (std::equal(component.componentIds.begin(), component.componentIds.end(), path.componentIds,
-                       path.componentIds + path.count)) {
-            return &component.exploded;
-        }
+    auto moved = root->indexes.explodedComponents.find(state);
+    if (moved == root->indexes.explodedComponents.end()) {
+        return nullptr;
     }
-    return nullptr;
+    const ExplodedComponentData* component = moved->second.Find(standin::PathKey(path.componentIds, path.count));
+    return component == nullptr ? nullptr : &component->exploded;
 }
 
 }  // namespace
@@ -122,13 +119,7 @@ bool IsOccurrenceOf(const ProAsmcomppath* path, ProMdl model)
 // What the path's root lists for the occurrence, or null when it lists nothing.
 const DisplayedEntitiesData* ListedDisplay(const ProAsmcomppath& path)
 {
-    for (const DisplayedEntitiesData& listed : path.owner->displayedEntities) {
-        if (std::equal(listed.componentIds.begin(), listed.componentIds.end(), path.componentIds,
-                       path.componentIds + path.count)) {
-            return &listed;
-        }
-    }
-    return nullptr;
+    return path.owner->indexes.displayedEntities.Find(standin::PathKey(path.componentIds, path.count));
 }
 
 // Handles of the items with the listed ids, in that order, or of all the

@@ -4,7 +4,9 @@
 // make a translation quadratic in the model's size.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 namespace standin {
@@ -13,6 +15,12 @@ namespace standin {
 inline std::uint64_t TypedIdKey(int type, int id)
 {
     return (std::uint64_t{static_cast<std::uint32_t>(type)} << 32) | static_cast<std::uint32_t>(id);
+}
+
+// A component path (feature ids from a root model down) as a key.
+inline std::string PathKey(const int* componentIds, std::size_t count)
+{
+    return std::string(reinterpret_cast<const char*>(componentIds), count * sizeof(int));
 }
 
 // The record of each key, made once its list is complete: a record's address

@@ -623,6 +623,12 @@ struct ItemIndexes {
     standin::ItemIndex<BodyData> bodies;
     standin::ItemIndex<CableData> cables;
     standin::ItemIndex<LayerStateData> layerStates;
+    // What the model lists for occurrences, by component path.
+    standin::ItemIndex<const OccurrenceColorData, std::string> occurrenceColors;
+    standin::ItemIndex<const DisplayedEntitiesData, std::string> displayedEntities;
+    // The components each explode state moves, by component path.
+    std::unordered_map<const ExplodeStateData*, standin::ItemIndex<const ExplodedComponentData, std::string>>
+        explodedComponents;
     // Each list of parameters (the model's, a feature's, an element's) by name.
     std::unordered_map<const std::vector<ParameterData>*, standin::ItemIndex<const ParameterData, std::u16string>>
         parameters;

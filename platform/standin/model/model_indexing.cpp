@@ -19,6 +19,15 @@ void IndexParameters(ItemIndexes& indexes, const std::vector<ParameterData>& par
     }
 }
 
+// Records that a model lists for occurrences, by their component paths.
+template <typename Record>
+void IndexByPath(ItemIndex<const Record, std::string>& index, const std::vector<Record>& records)
+{
+    for (const Record& record : records) {
+        index.Add(PathKey(record.componentIds.data(), record.componentIds.size()), &record);
+    }
+}
+
 void IndexAnnotations(ProMdlObject& model)
 {
     for (AnnotationData& annotation : model.annotations) {
@@ -71,6 +80,11 @@ void IndexModelItems(ProMdlObject& model)
     IndexById(indexes.layers, model.layers);
     IndexById(indexes.crossSections, model.crossSections);
     IndexById(indexes.explodeStates, model.explodeStates);
+    for (const ExplodeStateData& state : model.explodeStates) {
+        IndexByPath(indexes.explodedComponents[&state], state.components);
+    }
+    IndexByPath(indexes.occurrenceColors, model.occurrenceColors);
+    IndexByPath(indexes.displayedEntities, model.displayedEntities);
     IndexById(indexes.bodies, model.bodies);
     IndexById(indexes.cables, model.cables);
     IndexById(indexes.layerStates, model.layerStates);
