@@ -111,6 +111,28 @@ TEST_F(StandinLoadFailures, AComponentPathThatIsNoModelFileSaysWhatItIs)
     }
 }
 
+TEST_F(StandinLoadFailures, AComponentThatFailsToLoadIsReportedOnceHoweverOftenItIsAskedFor)
+{
+    auto part = folder.Write("huge.prt", R"({"appearance": [1e999, 0, 0]})");
+    folder.Write("top.asm", R"({"features": [{"id": 1, "type": 1000, "model": "huge.prt"}]})");
+    ProMdl top = nullptr;
+    std::string errors;
+    ASSERT_EQ(Load(folder / "top.asm", top, errors), PRO_TK_NO_ERROR);
+    EXPECT_EQ(errors, "");
+    const std::string reported = "standin: model file " + part.string() + ": number overflow parsing '1e999'\n";
+    for (const std::string& expected : {reported, std::string()}) {
+        ProAsmcomp component = {PRO_FEATURE, 1, top};
+        ProMdl model = nullptr;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ProAsmcompMdlGet(&component, &model), PRO_TK_E_NOT_FOUND);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+        EXPECT_EQ(model, nullptr);
+    }
+    ProMdl again = nullptr;
+    EXPECT_EQ(Load(part, again, errors), PRO_TK_GENERAL_ERROR);
+    EXPECT_EQ(errors, "");
+}
+
 TEST_F(StandinLoadFailures, ReasonsShowUnprintableKeysAndNamesEscaped)
 {
     struct Case {

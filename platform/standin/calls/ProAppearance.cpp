@@ -1,7 +1,5 @@
 // Appearances: the colour of a model, of its surfaces, bodies and cables,
 // and the colour an occurrence shows in an assembly.
-#include <algorithm>
-
 #include "ProAppearance.h"
 #include "platform/standin/model/component_models.h"
 #include "platform/standin/model/item_lookup.h"
@@ -82,10 +80,9 @@ ProError ProMdlVisibleSideAppearancepropsGet(const ProAsmitem* item, int side, P
     if (item->type == ITEM_TYPE_SURFACE || item->type == ITEM_TYPE_BODY) {
         return VisibleGeometryAppearance(standin::PathModel(root, ids, item->path.count), item, props);
     }
-    for (const auto& occurrence : root->occurrenceColors) {
-        if (std::equal(occurrence.componentIds.begin(), occurrence.componentIds.end(), ids, ids + item->path.count)) {
-            return Appearance(occurrence.color, props);
-        }
+    if (const OccurrenceColorData* occurrence =
+            root->indexes.occurrenceColors.Find(standin::PathKey(ids, item->path.count))) {
+        return Appearance(occurrence->color, props);
     }
     ProMdl model = standin::PathModel(root, ids, item->path.count);
     if (!standin::IsModelItself(model, item->type, item->id)) {

@@ -1,7 +1,5 @@
 // Component paths, the models they lead to, where their components sit and
 // the quilts and curves they display.
-#include <algorithm>
-
 #include "ProAsmcomppath.h"
 #include "platform/standin/calls/visits.h"
 #include "platform/standin/model/component_models.h"
@@ -63,13 +61,12 @@ const Matrix4* ExplodedPlacement(const ProAsmcomppath& path)
     if (state == nullptr) {
         return nullptr;
     }
-    for (const ExplodedComponentData& component : state->components) {
-        if (std::equal(component.componentIds.begin(), component.componentIds.end(), path.componentIds,
-                       path.componentIds + path.count)) {
-            return &component.exploded;
-        }
+    auto moved = root->indexes.explodedComponents.find(state);
+    if (moved == root->indexes.explodedComponents.end()) {
+        return nullptr;
     }
-    return nullptr;
+    const ExplodedComponentData* component = moved->second.Find(standin::PathKey(path.componentIds, path.count));
+    return component == nullptr ? nullptr : &component->exploded;
 }
 
 }  // namespace
@@ -122,19 +119,14 @@ bool IsOccurrenceOf(const ProAsmcomppath* path, ProMdl model)
 // What the path's root lists for the occurrence, or null when it lists nothing.
 const DisplayedEntitiesData* ListedDisplay(const ProAsmcomppath& path)
 {
-    for (const DisplayedEntitiesData& listed : path.owner->displayedEntities) {
-        if (std::equal(listed.componentIds.begin(), listed.componentIds.end(), path.componentIds,
-                       path.componentIds + path.count)) {
-            return &listed;
-        }
-    }
-    return nullptr;
+    return path.owner->indexes.displayedEntities.Find(standin::PathKey(path.componentIds, path.count));
 }
 
 // Handles of the items with the listed ids, in that order, or of all the
 // items when nothing is listed; false when an id names none of them.
 template <typename Handle, typename Item>
-bool DisplayedHandles(std::vector<Item>& items, const std::vector<int>* listedIds, std::vector<Handle>& handles)
+bool DisplayedHandles(std::vector<Item>& items, const standin::ItemIndex<Item>& index,
+                      const std::vector<int>* listedIds, std::vector<Handle>& handles)
 {
     if (listedIds == nullptr) {
         for (Item& item : items) {
@@ -143,7 +135,7 @@ bool DisplayedHandles(std::vector<Item>& items, const std::vector<int>* listedId
         return true;
     }
     for (int id : *listedIds) {
-        Item* item = standin::FindById(items, id);
+        Item* item = index.Find(id);
         if (item == nullptr) {
             return false;
         }
@@ -154,14 +146,16 @@ bool DisplayedHandles(std::vector<Item>& items, const std::vector<int>* listedId
 
 template <typename Handle, typename Item, typename Filter, typename Action>
 ProError VisitDisplayed(const ProAsmcomppath* path, ProMdl model, std::vector<Item> ProMdlObject::*items,
-                        std::vector<int> DisplayedEntitiesData::*ids, Filter filter, Action action, ProAppData data)
+                        standin::ItemIndex<Item> ItemIndexes::*index, std::vector<int> DisplayedEntitiesData::*ids,
+                        Filter filter, Action action, ProAppData data)
 {
     if (!IsOccurrenceOf(path, model) || action == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
     const DisplayedEntitiesData* listed = ListedDisplay(*path);
     std::vector<Handle> handles;
-    if (!DisplayedHandles(model->*items, listed == nullptr ? nullptr : &(listed->*ids), handles)) {
+    const std::vector<int>* listedIds = listed == nullptr ? nullptr : &(listed->*ids);
+    if (!DisplayedHandles(model->*items, model->indexes.*index, listedIds, handles)) {
         return PRO_TK_E_NOT_FOUND;
     }
     return standin::VisitHandles(handles, filter, action, data);
@@ -173,14 +167,14 @@ ProError ProAsmcomppathDispQuiltVisit(const ProAsmcomppath* path, ProMdl model, 
                                       ProQuiltVisitAction action, ProAppData data)
 {
     STANDIN_CALL("ProAsmcomppathDispQuiltVisit");
-    return VisitDisplayed<ProQuilt>(path, model, &ProMdlObject::quilts, &DisplayedEntitiesData::quiltIds, filter,
-                                    action, data);
+    return VisitDisplayed<ProQuilt>(path, model, &ProMdlObject::quilts, &ItemIndexes::quilts,
+                                    &DisplayedEntitiesData::quiltIds, filter, action, data);
 }
 
 ProError ProAsmcomppathDispCurveVisit(const ProAsmcomppath* path, ProMdl model, ProCurveFilterAction filter,
                                       ProCurveVisitAction action, ProAppData data)
 {
     STANDIN_CALL("ProAsmcomppathDispCurveVisit");
-    return VisitDisplayed<ProCurve>(path, model, &ProMdlObject::curves, &DisplayedEntitiesData::curveIds, filter,
-                                    action, data);
+    return VisitDisplayed<ProCurve>(path, model, &ProMdlObject::curves, &ItemIndexes::curves,
+                                    &DisplayedEntitiesData::curveIds, filter, action, data);
 }

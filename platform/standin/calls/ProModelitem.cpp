@@ -114,13 +114,11 @@ ProError ProModelitemIsZone(const ProModelitem* item, ProBoolean* isZone)
         return PRO_TK_BAD_INPUTS;
     }
     // A cross section is known by the combined states that refer to it.
-    for (const auto& state : item->owner->combinedStates) {
-        for (const auto& reference : state.references) {
-            if (reference.type == item->type && reference.id == item->id) {
-                *isZone = reference.zone ? PRO_B_TRUE : PRO_B_FALSE;
-                return PRO_TK_NO_ERROR;
-            }
-        }
+    const StateReferenceData* reference =
+        item->owner->indexes.stateReferences.Find(standin::TypedIdKey(item->type, item->id));
+    if (reference == nullptr) {
+        return PRO_TK_E_NOT_FOUND;
     }
-    return PRO_TK_E_NOT_FOUND;
+    *isZone = reference->zone ? PRO_B_TRUE : PRO_B_FALSE;
+    return PRO_TK_NO_ERROR;
 }

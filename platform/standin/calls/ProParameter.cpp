@@ -35,13 +35,8 @@ const ParameterData* Find(const ProParameter* parameter)
     if (parameters == nullptr) {
         return nullptr;
     }
-    std::u16string_view name = standin::WideInBuffer(parameter->name, PRO_NAME_SIZE);
-    for (const auto& data : *parameters) {
-        if (data.name == name) {
-            return &data;
-        }
-    }
-    return nullptr;
+    std::u16string name(standin::WideInBuffer(parameter->name, PRO_NAME_SIZE));
+    return standin::FindParameter(parameter->owner.owner, *parameters, name);
 }
 
 }  // namespace

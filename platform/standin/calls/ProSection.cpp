@@ -23,21 +23,14 @@ struct ProSectionObject {
         Pro2dTextdef text;
     };
     std::map<int, EntityRecord> records;
+    standin::ItemIndex<const SketchEntityData> entities;  // by id, into `data`
 };
 
 namespace {
 
 const SketchEntityData* EntityOf(ProSection section, int id)
 {
-    if (section == nullptr) {
-        return nullptr;
-    }
-    for (const auto& entity : section->data.entities) {
-        if (entity.id == id) {
-            return &entity;
-        }
-    }
-    return nullptr;
+    return section == nullptr ? nullptr : section->entities.Find(id);
 }
 
 ProError EntityFlag(ProSection section, int id, bool SketchEntityData::*flag, ProBoolean* answer)
@@ -133,7 +126,11 @@ ProError ProFeatureSectionCopy(const ProFeature* feature, int index, ProSection*
     if (data == nullptr || section == nullptr || index < 0 || static_cast<size_t>(index) >= data->sections.size()) {
         return PRO_TK_BAD_INPUTS;
     }
-    *section = new ProSectionObject{data->sections[static_cast<size_t>(index)], {}};
+    auto* copy = new ProSectionObject{data->sections[static_cast<size_t>(index)], {}, {}};
+    for (const SketchEntityData& entity : copy->data.entities) {
+        copy->entities.Add(entity.id, &entity);
+    }
+    *section = copy;
     return PRO_TK_NO_ERROR;
 }
 

@@ -5,8 +5,6 @@
 
 namespace standin {
 
-LayerData* FindLayer(ProMdl owner, int id) { return owner == nullptr ? nullptr : FindById(owner->layers, id); }
-
 std::vector<ProModelitem> FeatureGeomitems(const ProModelitem* feature, int type)
 {
     std::vector<ProModelitem> items;

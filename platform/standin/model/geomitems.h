@@ -50,8 +50,6 @@ ProError ConvertGeomitem(const ProModelitem* item, int type, Handle* handle)
     return PRO_TK_NO_ERROR;
 }
 
-LayerData* FindLayer(ProMdl owner, int id);
-
 // The geometry items of a feature, of one type or of all (PRO_TYPE_UNUSED).
 std::vector<ProModelitem> FeatureGeomitems(const ProModelitem* feature, int type);
 

@@ -1,9 +1,5 @@
 #include "platform/standin/model/item_lookup.h"
 
-#include <cstddef>
-#include <type_traits>
-#include <unordered_map>
-
 #include "ProAnnotation.h"
 #include "ProLayer.h"
 #include "ProModelitem.h"
@@ -11,47 +7,21 @@
 namespace standin {
 namespace {
 
-// In a large assembly every component is looked up by id in a list as long
-// as the assembly, so each list gets an index from id to the position where
-// the id first stands, made on its first look-up. Lists may still change
-// during a run: a position counts only when the item there has the id asked
-// for; otherwise the list is scanned, and the index remade when that finds
-// the item.
-template <typename Item>
-Item* FindIndexed(std::vector<Item>& items, int id)
-{
-    static std::unordered_map<const void*, std::unordered_map<int, std::size_t>> indexes;
-    auto& positions = indexes[&items];
-    if (auto known = positions.find(id);
-        known != positions.end() && known->second < items.size() && items[known->second].id == id) {
-        return &items[known->second];
-    }
-    Item* found = FindById(items, id);
-    if (found != nullptr) {
-        positions.clear();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            positions.emplace(items[i].id, i);
-        }
-    }
-    return found;
-}
-
 // The item with that id in one of `owner`'s lists, or null.
-template <auto List>
+template <auto Index>
 auto* FindIn(ProMdl owner, int id)
 {
-    using Item = typename std::remove_reference_t<decltype(owner->*List)>::value_type;
-    return owner == nullptr ? static_cast<Item*>(nullptr) : FindIndexed(owner->*List, id);
+    return owner == nullptr ? nullptr : (owner->indexes.*Index).Find(id);
 }
 
 // A row's look-up: the item of `owner` with that type and id, or null.
 using ItemFinder = ItemData* (*)(ProMdl owner, int type, int id);
 
 // The look-up of a list that holds the items of one type.
-template <auto List>
+template <auto Index>
 ItemData* ItemIn(ProMdl owner, int /*type*/, int id)
 {
-    return FindIn<List>(owner, id);
+    return FindIn<Index>(owner, id);
 }
 
 // Annotations of every kind share one list; their elements are found
@@ -77,17 +47,17 @@ struct ItemList {
 ItemData* SurfaceIn(ProMdl owner, int /*type*/, int id) { return FindSurface(owner, id); }
 
 constexpr ItemList kItemLists[] = {
-    {ITEM_TYPE_FEATURE, ItemIn<&ProMdlObject::features>, false},
+    {ITEM_TYPE_FEATURE, ItemIn<&ItemIndexes::features>, false},
     {ITEM_TYPE_SURFACE, SurfaceIn, true},
-    {ITEM_TYPE_SIMPREP, ItemIn<&ProMdlObject::simplifiedReps>, false},
-    {ITEM_TYPE_COMBINED_STATE, ItemIn<&ProMdlObject::combinedStates>, false},
-    {PRO_EDGE, ItemIn<&ProMdlObject::edges>, true},
-    {PRO_AXIS, ItemIn<&ProMdlObject::axes>, true},
-    {PRO_CSYS, ItemIn<&ProMdlObject::csys>, true},
-    {PRO_QUILT, ItemIn<&ProMdlObject::quilts>, true},
-    {PRO_CURVE, ItemIn<&ProMdlObject::curves>, true},
-    {PRO_POINT, ItemIn<&ProMdlObject::points>, true},
-    {PRO_LAYER, ItemIn<&ProMdlObject::layers>, false},
+    {ITEM_TYPE_SIMPREP, ItemIn<&ItemIndexes::simplifiedReps>, false},
+    {ITEM_TYPE_COMBINED_STATE, ItemIn<&ItemIndexes::combinedStates>, false},
+    {PRO_EDGE, ItemIn<&ItemIndexes::edges>, true},
+    {PRO_AXIS, ItemIn<&ItemIndexes::axes>, true},
+    {PRO_CSYS, ItemIn<&ItemIndexes::csys>, true},
+    {PRO_QUILT, ItemIn<&ItemIndexes::quilts>, true},
+    {PRO_CURVE, ItemIn<&ItemIndexes::curves>, true},
+    {PRO_POINT, ItemIn<&ItemIndexes::points>, true},
+    {PRO_LAYER, ItemIn<&ItemIndexes::layers>, false},
     {ITEM_TYPE_DIMENSION, AnnotationItem, false},
     {ITEM_TYPE_REF_DIMENSION, AnnotationItem, false},
     {ITEM_TYPE_GTOL, AnnotationItem, false},
@@ -96,10 +66,10 @@ constexpr ItemList kItemLists[] = {
     {ITEM_TYPE_SYMBOL_INSTANCE, AnnotationItem, false},
     {PRO_SET_DATUM_TAG, AnnotationItem, false},
     {PRO_ANNOTATION_ELEM, AnnotationElementItem, false},
-    {PRO_XSEC, ItemIn<&ProMdlObject::crossSections>, false},
-    {PRO_EXPLD_STATE, ItemIn<&ProMdlObject::explodeStates>, false},
-    {ITEM_TYPE_CABLE, ItemIn<&ProMdlObject::cables>, false},
-    {PRO_LAYER_STATE, ItemIn<&ProMdlObject::layerStates>, false},
+    {PRO_XSEC, ItemIn<&ItemIndexes::crossSections>, false},
+    {PRO_EXPLD_STATE, ItemIn<&ItemIndexes::explodeStates>, false},
+    {ITEM_TYPE_CABLE, ItemIn<&ItemIndexes::cables>, false},
+    {PRO_LAYER_STATE, ItemIn<&ItemIndexes::layerStates>, false},
 };
 
 const ItemList* ListOf(int type)
@@ -116,15 +86,7 @@ const ItemList* ListOf(int type)
 
 AnnotationData* FindAnnotation(ProMdl owner, int type, int id)
 {
-    if (owner == nullptr) {
-        return nullptr;
-    }
-    for (auto& annotation : owner->annotations) {
-        if (annotation.type == type && annotation.id == id) {
-            return &annotation;
-        }
-    }
-    return nullptr;
+    return owner == nullptr ? nullptr : owner->indexes.annotations.Find(TypedIdKey(type, id));
 }
 
 AnnotationData* AnnotationOf(const ProModelitem* item)
@@ -134,55 +96,49 @@ AnnotationData* AnnotationOf(const ProModelitem* item)
 
 AnnotationData* FindAnnotationOfElement(ProMdl owner, int elementId)
 {
+    return FindIn<&ItemIndexes::annotationsByElement>(owner, elementId);
+}
+
+const ParameterData* FindParameter(ProMdl owner, const std::vector<ParameterData>& parameters,
+                                   const std::u16string& name)
+{
     if (owner == nullptr) {
         return nullptr;
     }
-    for (auto& annotation : owner->annotations) {
-        if (annotation.hasElement && annotation.element.id == elementId) {
-            return &annotation;
-        }
-    }
-    return nullptr;
+    auto list = owner->indexes.parameters.find(&parameters);
+    return list == owner->indexes.parameters.end() ? nullptr : list->second.Find(name);
 }
 
-FeatureData* FindFeature(ProMdl owner, int id) { return FindIn<&ProMdlObject::features>(owner, id); }
+FeatureData* FindFeature(ProMdl owner, int id) { return FindIn<&ItemIndexes::features>(owner, id); }
 
 SurfaceData* FindSurface(ProMdl owner, int id)
 {
-    if (SurfaceData* surface = FindIn<&ProMdlObject::surfaces>(owner, id)) {
+    if (SurfaceData* surface = FindIn<&ItemIndexes::surfaces>(owner, id)) {
         return surface;
     }
-    if (owner == nullptr) {
-        return nullptr;
-    }
-    for (QuiltData& quilt : owner->quilts) {
-        for (SurfaceData& surface : quilt.surfaces) {
-            if (surface.id == id) {
-                return &surface;
-            }
-        }
-    }
-    return nullptr;
+    return FindIn<&ItemIndexes::quiltSurfaces>(owner, id);
 }
 
-QuiltData* FindQuilt(ProMdl owner, int id) { return FindIn<&ProMdlObject::quilts>(owner, id); }
+LayerData* FindLayer(ProMdl owner, int id) { return FindIn<&ItemIndexes::layers>(owner, id); }
 
-BodyData* FindBody(ProMdl owner, int id) { return FindIn<&ProMdlObject::bodies>(owner, id); }
+QuiltData* FindQuilt(ProMdl owner, int id) { return FindIn<&ItemIndexes::quilts>(owner, id); }
 
-CableData* FindCable(ProMdl owner, int id) { return FindIn<&ProMdlObject::cables>(owner, id); }
+BodyData* FindBody(ProMdl owner, int id) { return FindIn<&ItemIndexes::bodies>(owner, id); }
 
-SimprepData* FindSimprep(ProMdl owner, int id) { return FindIn<&ProMdlObject::simplifiedReps>(owner, id); }
+CableData* FindCable(ProMdl owner, int id) { return FindIn<&ItemIndexes::cables>(owner, id); }
+
+SimprepData* FindSimprep(ProMdl owner, int id) { return FindIn<&ItemIndexes::simplifiedReps>(owner, id); }
 
 CombinedStateData* FindCombinedState(ProMdl owner, int id)
 {
-    return FindIn<&ProMdlObject::combinedStates>(owner, id);
+    return FindIn<&ItemIndexes::combinedStates>(owner, id);
 }
 
-CrossSectionData* FindCrossSection(ProMdl owner, int id) { return FindIn<&ProMdlObject::crossSections>(owner, id); }
+CrossSectionData* FindCrossSection(ProMdl owner, int id) { return FindIn<&ItemIndexes::crossSections>(owner, id); }
 
-ExplodeStateData* FindExplodeState(ProMdl owner, int id) { return FindIn<&ProMdlObject::explodeStates>(owner, id); }
+ExplodeStateData* FindExplodeState(ProMdl owner, int id) { return FindIn<&ItemIndexes::explodeStates>(owner, id); }
 
-LayerStateData* FindLayerState(ProMdl owner, int id) { return FindIn<&ProMdlObject::layerStates>(owner, id); }
+LayerStateData* FindLayerState(ProMdl owner, int id) { return FindIn<&ItemIndexes::layerStates>(owner, id); }
 
 FeatureData* FeatureOf(const ProModelitem* item)
 {

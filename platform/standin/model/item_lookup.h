@@ -2,6 +2,7 @@
 // table in item_lookup.cpp names the list of a model that holds each type.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/standin/model/model_data.h"
@@ -17,18 +18,6 @@ std::vector<ProModelitem> ModelItems(ProMdl owner, const std::vector<Item>& item
         records.push_back({type, item.id, owner});
     }
     return records;
-}
-
-// The first item of a list with that id, or null.
-template <typename Item>
-Item* FindById(std::vector<Item>& items, int id)
-{
-    for (auto& item : items) {
-        if (item.id == id) {
-            return &item;
-        }
-    }
-    return nullptr;
 }
 
 // The item of `owner` with that type and id, or null.
@@ -52,6 +41,7 @@ FeatureData* FeatureOf(const ProModelitem* item);
 SurfaceData* FindSurface(ProMdl owner, int id);
 
 QuiltData* FindQuilt(ProMdl owner, int id);
+LayerData* FindLayer(ProMdl owner, int id);
 BodyData* FindBody(ProMdl owner, int id);
 CableData* FindCable(ProMdl owner, int id);
 
@@ -74,5 +64,9 @@ AnnotationData* AnnotationOf(const ProModelitem* item);
 
 // The annotation whose element has that id, or null.
 AnnotationData* FindAnnotationOfElement(ProMdl owner, int elementId);
+
+// The parameter of that name in one of `owner`'s lists of parameters, or null.
+const ParameterData* FindParameter(ProMdl owner, const std::vector<ParameterData>& parameters,
+                                   const std::u16string& name);
 
 }  // namespace standin

@@ -6,12 +6,14 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ProCombstate.h"
 #include "ProGeomitem.h"
 #include "ProHarness.h"
 #include "ProTypes.h"
+#include "platform/standin/model/item_index.h"
 
 // What every model item has: features, geometry, annotations, states.
 struct ItemData {
@@ -598,6 +600,40 @@ struct CableData : ItemData, MeshData {
     int tessellationFailure = 0;  // non-zero: ProCableTessellationGet fails with it
 };
 
+// The records of a model's lists by id (item type and id where a list holds
+// several types), made by IndexModelItems once the model file is read.
+struct ItemIndexes {
+    standin::ItemIndex<FeatureData> features;
+    standin::ItemIndex<SurfaceData> surfaces;
+    standin::ItemIndex<SurfaceData> quiltSurfaces;  // in the order of the quilts
+    standin::ItemIndex<SimprepData> simplifiedReps;
+    standin::ItemIndex<CombinedStateData> combinedStates;
+    standin::ItemIndex<StateReferenceData, std::uint64_t> stateReferences;  // of all states, in their order
+    standin::ItemIndex<AnnotationData, std::uint64_t> annotations;
+    standin::ItemIndex<AnnotationData> annotationsByElement;
+    standin::ItemIndex<AxisData> axes;
+    standin::ItemIndex<CsysData> csys;
+    standin::ItemIndex<PointData> points;
+    standin::ItemIndex<CurveData> curves;
+    standin::ItemIndex<EdgeData> edges;
+    standin::ItemIndex<QuiltData> quilts;
+    standin::ItemIndex<LayerData> layers;
+    standin::ItemIndex<CrossSectionData> crossSections;
+    standin::ItemIndex<ExplodeStateData> explodeStates;
+    standin::ItemIndex<BodyData> bodies;
+    standin::ItemIndex<CableData> cables;
+    standin::ItemIndex<LayerStateData> layerStates;
+    // What the model lists for occurrences, by component path.
+    standin::ItemIndex<const OccurrenceColorData, std::string> occurrenceColors;
+    standin::ItemIndex<const DisplayedEntitiesData, std::string> displayedEntities;
+    // The components each explode state moves, by component path.
+    std::unordered_map<const ExplodeStateData*, standin::ItemIndex<const ExplodedComponentData, std::string>>
+        explodedComponents;
+    // Each list of parameters (the model's, a feature's, an element's) by name.
+    std::unordered_map<const std::vector<ParameterData>*, standin::ItemIndex<const ParameterData, std::u16string>>
+        parameters;
+};
+
 struct ProMdlObject {
     std::filesystem::path file;
     std::u16string name;  // the file name without its ending
@@ -660,4 +696,6 @@ struct ProMdlObject {
     // Layer states, and what occurrences display.
     std::vector<LayerStateData> layerStates;
     std::vector<DisplayedEntitiesData> displayedEntities;
+
+    ItemIndexes indexes;
 };

@@ -1,7 +1,9 @@
 // "annotations" and "defaultTextHeight": the model's annotations with their
 // elements, references, graphics and, for notes, text and placement.
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <unordered_set>
 
 #include "ProAnnotation.h"
 #include "platform/standin/model/model_section_readers.h"
@@ -239,15 +241,14 @@ void ReadAnnotations(const JsonNode& list, ProMdlObject& model)
 {
     // The item type comes from each entry; 0 until read.
     model.annotations = ReadItems(list, kAnnotationKeys, 0, "annotation", IdCheck::AboveZero);
+    std::unordered_set<std::uint64_t> seenKeys;
     for (size_t i = 0; i < model.annotations.size(); ++i) {
         AnnotationData& annotation = model.annotations[i];
         if (annotation.type <= 0) {
             list.At(i).Fail("an annotation needs an item \"type\" above 0");
         }
-        for (size_t j = 0; j < i; ++j) {
-            if (model.annotations[j].type == annotation.type && model.annotations[j].id == annotation.id) {
-                list.At(i).Fail("two annotations of one type have the same id");
-            }
+        if (!seenKeys.insert(TypedIdKey(annotation.type, annotation.id)).second) {
+            list.At(i).Fail("two annotations of one type have the same id");
         }
         NotePlacementData& placement = annotation.note.placement;
         if (annotation.note.placed && placement.hasPlane) {

@@ -55,8 +55,7 @@ void CheckCrossSectionPlanes(const ProMdlObject& model)
 {
     for (const CrossSectionData& section : model.crossSections) {
         int plane = section.planeSurfaceId;
-        bool known = plane == 0 || std::any_of(model.surfaces.begin(), model.surfaces.end(),
-                                               [plane](const SurfaceData& s) { return s.id == plane; });
+        bool known = plane == 0 || model.indexes.surfaces.Find(plane) != nullptr;
         if (!known) {
             throw ModelFileError("at " + section.planeWhere + ": the model has no surface with that id");
         }

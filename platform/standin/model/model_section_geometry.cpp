@@ -110,27 +110,17 @@ GeomitemRef ReadGeomitemRef(const JsonNode& entry)
     entry.Fail("unknown geometry item kind \"" + member.key() + "\"");
 }
 
-template <typename Item>
-bool HasId(const std::vector<Item>& items, int id)
-{
-    for (const auto& item : items) {
-        if (item.id == id) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool ModelHasGeomitem(const ProMdlObject& model, const GeomitemRef& ref)
 {
+    const ItemIndexes& indexes = model.indexes;
     switch (ref.type) {
-    case PRO_SURFACE: return HasId(model.surfaces, ref.id);
-    case PRO_EDGE: return HasId(model.edges, ref.id);
-    case PRO_AXIS: return HasId(model.axes, ref.id);
-    case PRO_CSYS: return HasId(model.csys, ref.id);
-    case PRO_QUILT: return HasId(model.quilts, ref.id);
-    case PRO_CURVE: return HasId(model.curves, ref.id);
-    case PRO_POINT: return HasId(model.points, ref.id);
+    case PRO_SURFACE: return indexes.surfaces.Find(ref.id) != nullptr;
+    case PRO_EDGE: return indexes.edges.Find(ref.id) != nullptr;
+    case PRO_AXIS: return indexes.axes.Find(ref.id) != nullptr;
+    case PRO_CSYS: return indexes.csys.Find(ref.id) != nullptr;
+    case PRO_QUILT: return indexes.quilts.Find(ref.id) != nullptr;
+    case PRO_CURVE: return indexes.curves.Find(ref.id) != nullptr;
+    case PRO_POINT: return indexes.points.Find(ref.id) != nullptr;
     default: return false;
     }
 }

@@ -42,9 +42,7 @@ void CheckLayerStateLayers(const ProMdlObject& model)
 {
     for (const LayerStateData& state : model.layerStates) {
         for (int id : state.layerIds) {
-            bool known = std::any_of(model.layers.begin(), model.layers.end(),
-                                     [id](const LayerData& layer) { return layer.id == id; });
-            if (!known) {
+            if (model.indexes.layers.Find(id) == nullptr) {
                 throw ModelFileError("at " + state.where + ": the model has no layer with the id " +
                                      std::to_string(id));
             }

@@ -1,8 +1,8 @@
 // The readers of the keys of a model file, one per area of the model.
 #pragma once
 
-#include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/standin/model/json_reader.h"
@@ -94,6 +94,7 @@ void ReadEdges(const JsonNode& list, ProMdlObject& model);
 void ReadQuilts(const JsonNode& list, ProMdlObject& model);
 // [{"KIND": ID}, ...]: a feature's geometry items in its order.
 std::vector<GeomitemRef> ReadGeomitemRefs(const JsonNode& list);
+// The checks of references within the model, made once it is indexed.
 // Every item a feature names must be one of the model's own.
 void CheckGeomitemRefs(const ProMdlObject& model);
 // [{"location": MATRIX, "entities": [...]}, ...]: a sketched feature's sections.
@@ -131,6 +132,7 @@ std::vector<Item> ReadItems(const JsonNode& list, const KeyReader<Item> (&keys)[
                             IdCheck ids)
 {
     std::vector<Item> items;
+    std::unordered_set<int> seenIds;
     for (size_t i = 0; i < list.Size(); ++i) {
         JsonNode entry = list.At(i);
         Item item;
@@ -139,8 +141,7 @@ std::vector<Item> ReadItems(const JsonNode& list, const KeyReader<Item> (&keys)[
         if (item.id <= 0) {
             entry.Fail(std::string("a ") + what + " needs an \"id\" above 0");
         }
-        bool seen = ids == IdCheck::AboveZeroAndUnique &&
-                    std::any_of(items.begin(), items.end(), [&](const Item& earlier) { return earlier.id == item.id; });
+        bool seen = ids == IdCheck::AboveZeroAndUnique && !seenIds.insert(item.id).second;
         if (seen) {
             entry.Fail(std::string("two ") + what + "s have the same id");
         }

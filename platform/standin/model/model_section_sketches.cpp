@@ -1,5 +1,5 @@
 // A sketched feature's "sections" and their entities.
-#include <algorithm>
+#include <unordered_set>
 
 #include "ProSection.h"
 #include "platform/standin/model/model_section_readers.h"
@@ -29,6 +29,7 @@ constexpr KeyReader<SketchEntityData> kEntityKeys[] = {
 
 void ReadEntities(const JsonNode& list, SectionData& section)
 {
+    std::unordered_set<int> seenIds;
     for (size_t i = 0; i < list.Size(); ++i) {
         JsonNode entry = list.At(i);
         SketchEntityData entity;
@@ -36,9 +37,7 @@ void ReadEntities(const JsonNode& list, SectionData& section)
         if (entity.type <= 0) {
             entry.Fail("an entity needs a \"type\" above 0");
         }
-        bool seen = std::any_of(section.entities.begin(), section.entities.end(),
-                                [&](const SketchEntityData& earlier) { return earlier.id == entity.id; });
-        if (seen) {
+        if (!seenIds.insert(entity.id).second) {
             entry.Fail("two entities of a section have the same id");
         }
         section.entities.push_back(std::move(entity));

@@ -1,5 +1,6 @@
 // The keys of a model file. Each area of the model adds its reader here.
 #include "platform/standin/model/model_file.h"
+#include "platform/standin/model/model_indexing.h"
 #include "platform/standin/model/model_section_readers.h"
 
 namespace standin {
@@ -47,6 +48,7 @@ constexpr KeyReader<ProMdlObject> kSections[] = {
 void ReadModelSections(const JsonNode& root, ProMdlObject& model)
 {
     ReadKeys(root, kSections, model);
+    IndexModelItems(model);
     CheckGeomitemRefs(model);
     CheckCrossSectionPlanes(model);
     CheckLayerStateLayers(model);

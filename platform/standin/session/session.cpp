@@ -94,6 +94,7 @@ void Session::Reset()
     loadOrder_.clear();
     readAhead_.Clear();
     modelsByAskedPath_.clear();
+    reportedFailures_.clear();
     configOptions.clear();
     windchill.Clear();
     started = false;
@@ -165,13 +166,23 @@ ProMdl Session::LoadModel(const std::filesystem::path& file, int& status)
         return handle;
     } catch (const ModelFileMissing& e) {
         status = PRO_TK_E_NOT_FOUND;
-        ReportFileError("model file", file, e.what());
+        ReportLoadFailure(file, key, e.what());
     } catch (const std::exception& e) {
         // ModelFileError, and whatever else: a failed load, never an
         // exception through a toolkit call.
-        ReportFileError("model file", file, e.what());
+        ReportLoadFailure(file, key, e.what());
     }
     return nullptr;
+}
+
+void Session::ReportLoadFailure(const std::filesystem::path& file, const std::filesystem::path& key,
+                                const std::string& reason)
+{
+    // A walk asks for a component's model at several calls; each asks again
+    // and fails again, but the reason is said once.
+    if (reportedFailures_.emplace(key, reason).second) {
+        ReportFileError("model file", file, reason);
+    }
 }
 
 ProMdl Session::FindModel(std::u16string_view name, int type) const

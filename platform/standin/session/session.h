@@ -7,7 +7,9 @@
 #include <unordered_map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/standin/model/model_data.h"
@@ -49,7 +51,8 @@ public:
     void Journal(const std::string& line) const;
 
     // Loads a model file once; later loads of the same file give the same model.
-    // On failure returns null and sets `status`; the reason goes to standard error.
+    // On failure returns null and sets `status`; the reason goes to standard
+    // error, once for each file and reason.
     ProMdl LoadModel(const std::filesystem::path& file, int& status);
 
     // A loaded model that is not erased, by name and type; null when none.
@@ -64,6 +67,8 @@ public:
 private:
     Session();
     void ReadSettings();
+    void ReportLoadFailure(const std::filesystem::path& file, const std::filesystem::path& key,
+                           const std::string& reason);
 
     SessionSettings settings_;
     std::string journalPath_;
@@ -75,6 +80,7 @@ private:
     // asking again needs no file-system call.
     std::unordered_map<std::string, ProMdlObject*> modelsByAskedPath_;
     ReadAhead readAhead_;
+    std::set<std::pair<std::filesystem::path, std::string>> reportedFailures_;  // file key, reason
 };
 
 // The body of a call that releases what a handle holds: releases it with
