@@ -283,8 +283,9 @@ int main(int argc, char** argv)
     PrintRow("whole translation", translationSeconds, translationPeaks, xmlBytes);
     PrintRow("raw formatter", formatterSeconds, formatterPeaks, xmlBytes);
     Spread ratio = SpreadOf(ratios);
+    double memoryRatio = SpreadOf(translationPeaks).max / SpreadOf(formatterPeaks).max;
     std::printf("time ratio to the formatter: median %.2f of %d pairs (%.2f to %.2f); memory ratio %.2f\n",
-                ratio.median, pairs, ratio.min, ratio.max, SpreadOf(translationPeaks).max / SpreadOf(formatterPeaks).max);
+                ratio.median, pairs, ratio.min, ratio.max, memoryRatio);
     std::printf("pairs (s):");
     for (int pair = 0; pair < pairs; ++pair) {
         std::printf(" %.3f/%.3f", translationSeconds[pair], formatterSeconds[pair]);
