@@ -123,7 +123,8 @@ bool SameFiles(const fs::path& first, const fs::path& second)
 }
 
 // "--prepare FOLDER CHORD_MM": the formatter's inputs, from the session and
-// from the translator's description in FOLDER.
+// from the translator's description in FOLDER; prints the seconds the
+// session took to tessellate the part.
 int Prepare(const fs::path& folder, const std::string& chordHeightInMm)
 {
     MeshInputs inputs;
@@ -148,10 +149,15 @@ int Prepare(const fs::path& folder, const std::string& chordHeightInMm)
     WstringFromString(path, (folder / "heavy.prt").c_str());
     ProMdl part = nullptr;
     ProSurfaceTessellationData* records = nullptr;
-    if (ProMdlFiletypeLoad(path, -1, 0, &part) != PRO_TK_NO_ERROR ||
-        ProPartTessellate(part, inputs.chordHeight, kAngleControl, PRO_B_FALSE, &records) != PRO_TK_NO_ERROR) {
+    if (ProMdlFiletypeLoad(path, -1, 0, &part) != PRO_TK_NO_ERROR) {
+        Fail("the session did not load the part");
+    }
+    auto start = std::chrono::steady_clock::now();
+    if (ProPartTessellate(part, inputs.chordHeight, kAngleControl, PRO_B_FALSE, &records) != PRO_TK_NO_ERROR) {
         Fail("the session did not tessellate the part");
     }
+    // The part of a translation's time that is the session's, not the translator's.
+    std::printf("%.6f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     int count = 0;
     ProArraySizeGet(records, &count);
     for (int i = 0; i < count; ++i) {
@@ -253,7 +259,8 @@ int main(int argc, char** argv)
     // An unmeasured first translation gives the formatter its frame and
     // warms the files both read.
     Translate(folder, plan);
-    if (!Succeeded(RunProcess({self, "--prepare", folder.string(), plan.chordHeightInMm}, folder.string(), false))) {
+    ProcessRun prepared = RunProcess({self, "--prepare", folder.string(), plan.chordHeightInMm}, folder.string(), true);
+    if (!Succeeded(prepared)) {
         Fail("the formatter's inputs could not be prepared");
     }
 
@@ -278,6 +285,7 @@ int main(int argc, char** argv)
                 plan.chordHeightInMm.c_str(), xmlBytes / 1e6, same ? "identical" : "DIFFERENT");
     std::printf("load average (1, 5, 15 min) before %s, after %s; launcher peak %.1f MB\n", loadBefore.c_str(),
                 LoadAverage().c_str(), LauncherPeakKilobytes() / 1024.0);
+    std::printf("the session's tessellation of the part alone: %.3f s\n", std::strtod(prepared.output.c_str(), nullptr));
     std::printf("%-18s %8s %11s %8s %16s %11s %13s\n", "", "min (s)", "median (s)", "max (s)",
                 "peak median (MB)", "peak max (MB)", "peak per XML");
     PrintRow("whole translation", translationSeconds, translationPeaks, xmlBytes);
