@@ -12,6 +12,8 @@
 // to read or mend, and its text is only the numbers and names its writer
 // formats, which need no escaping. (The name must not be empty: TinyXML
 // takes an attribute of empty name and value for the end of the list.)
+// TinyXML's own copies (Clone) and its TiXmlPrinter know nothing of the
+// text; the description is only ever saved with SaveFile.
 #pragma once
 
 #include <fmt/compile.h>
