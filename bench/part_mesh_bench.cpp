@@ -292,8 +292,10 @@ int main(int argc, char** argv)
     PrintRow("raw formatter", formatterSeconds, formatterPeaks, xmlBytes);
     Spread ratio = SpreadOf(ratios);
     double memoryRatio = SpreadOf(translationPeaks).max / SpreadOf(formatterPeaks).max;
-    std::printf("time ratio to the formatter: median %.2f of %d pairs (%.2f to %.2f); memory ratio %.2f\n",
-                ratio.median, pairs, ratio.min, ratio.max, memoryRatio);
+    std::printf("time ratio to the formatter: median %.2f of %d pairs (%.2f to %.2f); ratio of the median times "
+                "%.2f; memory ratio %.2f\n",
+                ratio.median, pairs, ratio.min, ratio.max,
+                SpreadOf(translationSeconds).median / SpreadOf(formatterSeconds).median, memoryRatio);
     std::printf("pairs (s):");
     for (int pair = 0; pair < pairs; ++pair) {
         std::printf(" %.3f/%.3f", translationSeconds[pair], formatterSeconds[pair]);
