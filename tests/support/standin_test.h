@@ -29,8 +29,9 @@ protected:
 // What the element prints into a file, the road the description is saved by.
 std::string SavedText(const TiXmlElement& element);
 
-// The element as the description saves it and as a reader parses it back: the attributes a run holds come back
-// one by one, as every reader of the description sees them.
+// The element as the description saves it and as a reader parses it back:
+// the attributes a run holds come back one by one, as every reader of the
+// description sees them.
 std::unique_ptr<TiXmlDocument> SavedAndRead(const TiXmlElement& element);
 
 // An element as one line of XML, the way TinyXML prints it into a stream,
