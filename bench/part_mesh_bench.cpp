@@ -1,23 +1,25 @@
 // A whole translation of a part whose surfaces hold 1,000,000 triangles,
-// against a buffered formatter that writes the same bytes from the same
-// toolkit arrays.
+// against the fastest formatter of the same bytes we can write, given the
+// same arrays.
 //
 // The part holds four sphere surfaces of 250,000 triangles each, made by the
 // stand-in from the chord height the run passes. It sits alone in a small
 // assembly, since a top part takes its meshes from its combined states'
 // representations. The translation runs the real program through the
-// caller; its peak resident size is the largest of the caller's children.
-// The baseline runs in a child of its own: it asks the stand-in session for
-// the same part tessellation and formats the "PartMesh" element with fmt
-// into a buffer flushed every 64 KiB, around the rest of the translator's
-// file copied as it stands, and the program checks that both files are
-// byte for byte the same.
+// caller; its time runs from the fork of the caller to its end, and its peak
+// is the larger of the caller's and the translator's.
 //
-// Usage: part_mesh_bench [ROWS] [RUNS]   (16 x ROWS x ROWS triangles; default
-// 250, which gives 1,000,000; 5 runs of each)
+// The formatter runs in a process of its own too: this program, executed
+// again with "--format". It reads the arrays of the part tessellation (as
+// the session hands them to the translator) and the rest of the translator's
+// description from a file prepared before ("--prepare"), and times only the
+// formatting and writing. Its peak is its whole process: the input arrays
+// (which the translator's session holds as well), a 1 MiB buffer and the
+// program. The launcher compares both files byte for byte after every pair.
+//
+// Usage: part_mesh_bench [ROWS] [PAIRS]   (16 x ROWS x ROWS triangles; default
+// 250, which gives 1,000,000; 11 pairs)
 #include <fmt/format.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,21 +27,27 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "ProToolkit.h"
-#include "bench/child_measurement.h"
+#include "bench/mesh_inputs_file.h"
+#include "bench/process_measurement.h"
+#include "bench/raw_mesh_formatter.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kSurfaces = 4;
 constexpr double kRadius = 100.0;  // millimetres
+constexpr double kAngleControl = 0.5;
+constexpr double kMetresPerMillimetre = 0.001;
 
 struct Plan {
     int rows;
@@ -58,7 +66,7 @@ Plan PlanFor(int rows)
     return plan;
 }
 
-void WriteModels(const std::filesystem::path& folder)
+void WriteModels(const fs::path& folder)
 {
     std::string surfaces;
     for (int i = 0; i < kSurfaces; ++i) {
@@ -71,127 +79,130 @@ void WriteModels(const std::filesystem::path& folder)
         << R"({"features": [{"id": 10, "name": "HEAVY", "type": 1000, "typeName": "COMPONENT", "model": "heavy.prt"}]})";
 }
 
-Measurement Translate(const std::filesystem::path& folder, const Plan& plan)
+[[noreturn]] void Fail(const char* message)
 {
-    auto start = std::chrono::steady_clock::now();
-    pid_t child = fork();
-    if (child == 0) {
-        if (chdir(folder.c_str()) != 0 || !freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) {
-            _exit(126);
+    std::fprintf(stderr, "part_mesh_bench: %s\n", message);
+    std::exit(1);
+}
+
+ProcessRun Translate(const fs::path& folder, const Plan& plan)
+{
+    ProcessRun run = RunProcess({CALLER_PATH, TRANSLATOR_PATH, "-i", (folder / "bench.asm").string(), "-o",
+                                 "bench.stp", "-e", EXAMPLES_DIR "/creo/parametric.exe", "-p", "/opt/creo",
+                                 "-appVersion", "4.6.6.27031", "-meshChordHeightInMm", plan.chordHeightInMm},
+                                folder.string(), false);
+    if (!Succeeded(run)) {
+        Fail("the translation failed");
+    }
+    return run;
+}
+
+ProcessRun Format(const std::string& self, const fs::path& folder)
+{
+    ProcessRun run = RunProcess({self, "--format", folder.string()}, folder.string(), true);
+    if (!Succeeded(run)) {
+        Fail("the formatter failed");
+    }
+    run.seconds = std::strtod(run.output.c_str(), nullptr);  // its own timing, inputs read before
+    return run;
+}
+
+bool SameFiles(const fs::path& first, const fs::path& second)
+{
+    std::ifstream a(first, std::ios::binary);
+    std::ifstream b(second, std::ios::binary);
+    std::vector<char> blockA(1 << 20), blockB(1 << 20);
+    while (a && b) {
+        a.read(blockA.data(), static_cast<std::streamsize>(blockA.size()));
+        b.read(blockB.data(), static_cast<std::streamsize>(blockB.size()));
+        if (a.gcount() != b.gcount() || std::memcmp(blockA.data(), blockB.data(), a.gcount()) != 0) {
+            return false;
         }
-        std::string model = (folder / "bench.asm").string();
-        execl(CALLER_PATH, CALLER_PATH, TRANSLATOR_PATH, "-i", model.c_str(), "-o", "bench.stp", "-e",
-              EXAMPLES_DIR "/creo/parametric.exe", "-p", "/opt/creo", "-appVersion", "4.6.6.27031",
-              "-meshChordHeightInMm", plan.chordHeightInMm.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    Measurement measurement;
-    measurement.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "part_mesh_bench: the translation failed (status %d)\n", status);
-        std::exit(1);
-    }
-    rusage usage = {};
-    getrusage(RUSAGE_CHILDREN, &usage);  // the largest of the caller and the translator
-    measurement.peakKilobytes = usage.ru_maxrss;
-    return measurement;
+    return !a && !b;
 }
 
-std::string ReadFile(const std::filesystem::path& file)
+// "--prepare FOLDER CHORD_MM": the formatter's inputs, from the session and
+// from the translator's description in FOLDER; prints the seconds the
+// session took to tessellate the part.
+int Prepare(const fs::path& folder, const std::string& chordHeightInMm)
 {
-    std::ifstream in(file, std::ios::binary);
+    MeshInputs inputs;
     std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The translator's file before and after its one "PartMesh" element, which
-// stands on lines of its own.
-struct Frame {
-    std::string before;
-    std::string after;
-    std::string indent;
-};
-
-Frame FrameOf(const std::string& description)
-{
+    text << std::ifstream(folder / "bench.xml", std::ios::binary).rdbuf();
+    std::string description = text.str();
     size_t open = description.find("<PartMesh ");
     size_t close = description.find("</PartMesh>");
     if (open == std::string::npos || close == std::string::npos) {
-        std::fprintf(stderr, "part_mesh_bench: the description holds no part mesh\n");
-        std::exit(1);
+        Fail("the description holds no part mesh");
     }
     size_t lineStart = description.rfind('\n', open) + 1;
-    return {description.substr(0, lineStart), description.substr(close + std::string("</PartMesh>").size()),
-            description.substr(lineStart, open - lineStart)};
-}
+    inputs.before = description.substr(0, lineStart);
+    inputs.after = description.substr(close + std::strlen("</PartMesh>"));
+    inputs.indent = description.substr(lineStart, open - lineStart);
+    // As the translator reads the option (single precision) and turns it into model units.
+    inputs.metresPerModelUnit = kMetresPerMillimetre;
+    inputs.chordHeight = static_cast<double>(std::stof(chordHeightInMm)) * 0.001 / inputs.metresPerModelUnit;
+    inputs.angleControl = kAngleControl;
 
-// What TinyXML prints for the part mesh, one indentation of four blanks a level.
-void WriteBaseline(const std::filesystem::path& folder, const Plan& plan, const Frame& frame,
-                   const std::filesystem::path& file)
-{
     ProPath path = {};
     WstringFromString(path, (folder / "heavy.prt").c_str());
     ProMdl part = nullptr;
-    if (ProMdlFiletypeLoad(path, -1, 0, &part) != PRO_TK_NO_ERROR) {
-        _exit(3);
-    }
-    double chordHeight = static_cast<double>(std::stof(plan.chordHeightInMm)) * 0.001 / 0.001;
     ProSurfaceTessellationData* records = nullptr;
-    if (ProPartTessellate(part, chordHeight, 0.5, PRO_B_FALSE, &records) != PRO_TK_NO_ERROR) {
-        _exit(4);
+    if (ProMdlFiletypeLoad(path, -1, 0, &part) != PRO_TK_NO_ERROR) {
+        Fail("the session did not load the part");
     }
+    auto start = std::chrono::steady_clock::now();
+    if (ProPartTessellate(part, inputs.chordHeight, kAngleControl, PRO_B_FALSE, &records) != PRO_TK_NO_ERROR) {
+        Fail("the session did not tessellate the part");
+    }
+    // The part of a translation's time that is the session's, not the translator's.
+    std::printf("%.6f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     int count = 0;
     ProArraySizeGet(records, &count);
-
-    std::FILE* out = std::fopen(file.c_str(), "w");
-    fmt::memory_buffer text;
-    auto flush = [&](size_t above) {
-        if (text.size() > above) {
-            std::fwrite(text.data(), 1, text.size(), out);
-            text.clear();
-        }
-    };
-    auto to = [&] { return std::back_inserter(text); };
-    const std::string& in = frame.indent;
-    auto points = [&](const char* name, int n, const ProPoint3d* list, double scale) {
-        fmt::format_to(to(), "{}        <{}", in, name);
-        for (int i = 0; i < n; ++i) {
-            fmt::format_to(to(), " v{}=\"{:g} {:g} {:g}\"", i, list[i][0] * scale, list[i][1] * scale,
-                           list[i][2] * scale);
-            flush(1 << 16);
-        }
-        fmt::format_to(to(), " />\n");
-    };
-    text.append(frame.before);
-    fmt::format_to(to(), "{}<PartMesh chordHeightInModelUnits=\"{:g}\" angleControl=\"{:g}\" numSurfaces=\"{}\">\n",
-                   in, chordHeight, 0.5, count);
-    for (int s = 0; s < count; ++s) {
-        const ProSurfaceTessellationData& record = records[s];
-        int id = 0;
-        ProSurfaceIdGet(record.surface, &id);
-        fmt::format_to(to(), "{}    <SurfaceMesh numVertices=\"{}\" surfaceId=\"{}\" color=\"{:g} {:g} {:g}\" numTriangles=\"{}\"",
-                       in, record.n_vertices, id, 0.8, 0.1 * (s + 1), 0.2, record.n_facets);
-        for (int t = 0; t < record.n_facets; ++t) {
-            fmt::format_to(to(), " tri{}=\"{} {} {}\"", t, record.facets[t][0], record.facets[t][1],
-                           record.facets[t][2]);
-            flush(1 << 16);
-        }
-        text.append(std::string_view(">\n"));
-        points("Points", record.n_vertices, record.vertices, 0.001);
-        points("Normals", record.n_vertices, record.normals, 1.0);
-        fmt::format_to(to(), "{}    </SurfaceMesh>\n", in);
+    for (int i = 0; i < count; ++i) {
+        const ProSurfaceTessellationData& record = records[i];
+        SurfaceArrays& surface = inputs.surfaces.emplace_back();
+        ProSurfaceIdGet(record.surface, &surface.id);
+        ProModelitem item = {};
+        ProSurfaceAppearanceProps appearance = {};
+        ProModelitemInit(part, surface.id, PRO_SURFACE, &item);
+        ProSurfaceSideAppearancepropsGet(&item, 0, &appearance);
+        surface.color[0] = appearance.color.red;
+        surface.color[1] = appearance.color.green;
+        surface.color[2] = appearance.color.blue;
+        surface.vertexCount = record.n_vertices;
+        surface.facetCount = record.n_facets;
+        surface.vertices.assign(&record.vertices[0][0], &record.vertices[0][0] + 3 * record.n_vertices);
+        surface.normals.assign(&record.normals[0][0], &record.normals[0][0] + 3 * record.n_vertices);
+        surface.facets.assign(&record.facets[0][0], &record.facets[0][0] + 3 * record.n_facets);
     }
-    fmt::format_to(to(), "{}</PartMesh>", in);
-    text.append(frame.after);
-    flush(0);
-    std::fclose(out);
     TessellationArrayRelease(&records);
+    return WriteMeshInputs((folder / "inputs.bin").string(), inputs) ? 0 : 1;
 }
 
-}  // namespace
+// "--format FOLDER": reads the inputs, then writes FOLDER/baseline.xml and
+// prints the seconds that took.
+int FormatAlone(const fs::path& folder)
+{
+    MeshInputs inputs;
+    if (!ReadMeshInputs((folder / "inputs.bin").string(), inputs)) {
+        Fail("cannot read the formatter's inputs");
+    }
+    auto start = std::chrono::steady_clock::now();
+    std::FILE* file = std::fopen((folder / "baseline.xml").c_str(), "w");
+    if (file == nullptr) {
+        Fail("cannot write the formatter's file");
+    }
+    {
+        FlushedBuffer out(file);
+        FormatPartMesh(inputs, out);
+    }
+    bool closed = std::fclose(file) == 0;
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%.6f\n", seconds);
+    return closed ? 0 : 1;
+}
 
 // The smallest, middle and largest of `values`.
 struct Spread {
@@ -206,57 +217,90 @@ Spread SpreadOf(std::vector<double> values)
     return {values.front(), values[values.size() / 2], values.back()};
 }
 
+std::string LoadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+void PrintRow(const char* name, const std::vector<double>& seconds, const std::vector<double>& peaks,
+              double xmlBytes)
+{
+    Spread time = SpreadOf(seconds);
+    Spread peak = SpreadOf(peaks);
+    std::printf("%-18s %8.3f %11.3f %8.3f %16.1f %11.1f %13.2f\n", name, time.min, time.median, time.max,
+                peak.median / 1024.0, peak.max / 1024.0, peak.max * 1024.0 / xmlBytes);
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    std::string self = fs::canonical("/proc/self/exe").string();
+    if (argc == 4 && std::strcmp(argv[1], "--prepare") == 0) {
+        return Prepare(argv[2], argv[3]);
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--format") == 0) {
+        return FormatAlone(argv[2]);
+    }
     int rows = argc > 1 ? std::atoi(argv[1]) : 250;
-    int runs = argc > 2 ? std::atoi(argv[2]) : 5;
-    if (rows < 10 || runs < 1) {
-        std::fprintf(stderr, "part_mesh_bench: at least 10 rows and 1 run\n");
-        return 1;
+    int pairs = argc > 2 ? std::atoi(argv[2]) : 11;
+    if (rows < 10 || pairs < 1) {
+        Fail("at least 10 rows and 1 pair");
     }
     Plan plan = PlanFor(rows);
-    auto folder = std::filesystem::temp_directory_path() / fmt::format("part-mesh-bench-{}", getpid());
-    std::filesystem::create_directories(folder);
+    fs::path folder = fs::temp_directory_path() / fmt::format("part-mesh-bench-{}", getpid());
+    fs::create_directories(folder);
     WriteModels(folder);
+    std::string loadBefore = LoadAverage();
 
-    // Translation and baseline take turns, so that a slow spell of a shared
+    // An unmeasured first translation gives the formatter its frame and
+    // warms the files both read.
+    Translate(folder, plan);
+    ProcessRun prepared = RunProcess({self, "--prepare", folder.string(), plan.chordHeightInMm}, folder.string(), true);
+    if (!Succeeded(prepared)) {
+        Fail("the formatter's inputs could not be prepared");
+    }
+
+    // Translation and formatter take turns, so that a slow spell of a shared
     // machine falls on both; each pair gives one ratio.
-    std::vector<double> translationSeconds, baselineSeconds, ratios;
-    long translationPeak = 0, baselinePeak = 0;
-    std::string description;
-    Frame frame;
+    std::vector<double> translationSeconds, formatterSeconds, ratios, translationPeaks, formatterPeaks;
     bool same = true;
-    for (int run = 0; run < runs; ++run) {
-        Measurement translation = Translate(folder, plan);
-        if (run == 0) {
-            description = ReadFile(folder / "bench.xml");
-            frame = FrameOf(description);
-        }
-        Measurement baseline =
-            InChild([] { return 0; }, [&](int) { WriteBaseline(folder, plan, frame, folder / "baseline.xml"); });
-        same = same && description == ReadFile(folder / "baseline.xml");
+    for (int pair = 0; pair < pairs; ++pair) {
+        ProcessRun translation = Translate(folder, plan);
+        ProcessRun formatter = Format(self, folder);
+        same = same && SameFiles(folder / "bench.xml", folder / "baseline.xml");
         translationSeconds.push_back(translation.seconds);
-        baselineSeconds.push_back(baseline.seconds);
-        ratios.push_back(translation.seconds / baseline.seconds);
-        translationPeak = std::max(translationPeak, translation.peakKilobytes);
-        baselinePeak = std::max(baselinePeak, baseline.peakKilobytes);
+        formatterSeconds.push_back(formatter.seconds);
+        ratios.push_back(translation.seconds / formatter.seconds);
+        translationPeaks.push_back(static_cast<double>(translation.peakKilobytes));
+        formatterPeaks.push_back(static_cast<double>(formatter.peakKilobytes));
     }
 
-    double megabytes = description.size() / 1e6;
-    std::printf("part of %d x %d sphere surfaces, %d triangles; chord height %s mm; XML %.1f MB; texts %s; %d runs\n",
+    double xmlBytes = static_cast<double>(fs::file_size(folder / "bench.xml"));
+    std::printf("part of %d x %d sphere triangles, %d triangles; chord height %s mm; XML %.1f MB; texts %s\n",
                 kSurfaces, plan.rows * plan.columns * 2, kSurfaces * plan.rows * plan.columns * 2,
-                plan.chordHeightInMm.c_str(), megabytes, same ? "identical" : "DIFFERENT", runs);
-    std::printf("%-20s %8s %11s %8s %14s %17s\n", "", "min (s)", "median (s)", "max (s)", "peak RSS (MB)",
-                "RSS per XML byte");
-    for (auto [name, seconds, peak] : {std::tuple{"whole translation", translationSeconds, translationPeak},
-                                       {"buffered baseline", baselineSeconds, baselinePeak}}) {
-        Spread spread = SpreadOf(seconds);
-        std::printf("%-20s %8.3f %11.3f %8.3f %14.1f %17.2f\n", name, spread.min, spread.median, spread.max,
-                    peak / 1024.0, peak * 1024.0 / description.size());
-    }
+                plan.chordHeightInMm.c_str(), xmlBytes / 1e6, same ? "identical" : "DIFFERENT");
+    std::printf("load average (1, 5, 15 min) before %s, after %s; launcher peak %.1f MB\n", loadBefore.c_str(),
+                LoadAverage().c_str(), LauncherPeakKilobytes() / 1024.0);
+    std::printf("the session's tessellation of the part alone: %.3f s\n", std::strtod(prepared.output.c_str(), nullptr));
+    std::printf("%-18s %8s %11s %8s %16s %11s %13s\n", "", "min (s)", "median (s)", "max (s)",
+                "peak median (MB)", "peak max (MB)", "peak per XML");
+    PrintRow("whole translation", translationSeconds, translationPeaks, xmlBytes);
+    PrintRow("raw formatter", formatterSeconds, formatterPeaks, xmlBytes);
     Spread ratio = SpreadOf(ratios);
-    std::printf("time ratio to baseline: %.2f (median of %d pairs; %.2f to %.2f); memory ratio %.2f\n",
-                ratio.median, runs, ratio.min, ratio.max, static_cast<double>(translationPeak) / baselinePeak);
-    std::filesystem::remove_all(folder);
+    double memoryRatio = SpreadOf(translationPeaks).max / SpreadOf(formatterPeaks).max;
+    std::printf("time ratio to the formatter: median %.2f of %d pairs (%.2f to %.2f); ratio of the median times "
+                "%.2f; memory ratio %.2f\n",
+                ratio.median, pairs, ratio.min, ratio.max,
+                SpreadOf(translationSeconds).median / SpreadOf(formatterSeconds).median, memoryRatio);
+    std::printf("pairs (s):");
+    for (int pair = 0; pair < pairs; ++pair) {
+        std::printf(" %.3f/%.3f", translationSeconds[pair], formatterSeconds[pair]);
+    }
+    std::printf("\n");
+    fs::remove_all(folder);
     return same ? 0 : 1;
 }

@@ -9,8 +9,8 @@
 int main(int argc, char** argv)
 {
 #ifdef NIMBUS_WITH_MIMALLOC
-    // A large description is hundreds of megabytes of small nodes; large
-    // pages make first touching them much cheaper.
+    // A large description holds tens of megabytes of mesh text; large
+    // pages make first touching it much cheaper.
     mi_option_enable(mi_option_large_os_pages);
 #endif
     return RunWithOrderlyEnd([&] { return RunTranslation(argc, argv); });

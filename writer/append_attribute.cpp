@@ -150,3 +150,8 @@ void AppendAttribute(TiXmlElement* element, const char* name, const char* value)
 {
     Append(element, name, value);
 }
+
+void AppendAttributeNode(TiXmlElement* element, TiXmlAttribute* attribute)
+{
+    LinkLast(element, attribute);
+}

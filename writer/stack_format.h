@@ -1,8 +1,6 @@
-// Formatting numbers into stack buffers, for the writers that produce one
-// attribute per vertex or triangle.
+// Formatting numbers into stack buffers.
 #pragma once
 
-#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <cstddef>
@@ -15,15 +13,4 @@ void FormatInto(char (&buffer)[N], fmt::format_string<Args...> format, Args&&...
 {
     auto result = fmt::format_to_n(buffer, N - 1, format, std::forward<Args>(args)...);
     *result.out = '\0';
-}
-
-// The same for a format compiled with FMT_COMPILE, whose parsing happens at
-// build time: the mesh writers format millions of values. It writes without
-// a bound (the bounded form goes character by character, slower than the
-// runtime parse it replaces), so the buffer must hold the longest output.
-template <size_t N, typename CompiledFormat, typename... Args>
-void FormatCompiledInto(char (&buffer)[N], const CompiledFormat& format, const Args&... args)
-{
-    char* end = fmt::format_to(buffer, format, args...);
-    *end = '\0';
 }

@@ -1,41 +1,33 @@
 #include "writer/tessellation_writer.h"
 
-#include <fmt/format.h>
 #include <tinyxml.h>
 
 #include "core/toolkit_array.h"
-#include "writer/append_attribute.h"
+#include "writer/attribute_run.h"
 #include "writer/element_scope.h"
-#include "writer/stack_format.h"
 #include "writer/writer_state.h"
 
 void WritePointListElement(const char* elementName, int count, const ProPoint3d* points, double scale)
 {
     ElementScope element(elementName);
-    if (points == nullptr) {
+    if (points == nullptr || count <= 0) {
         return;
     }
-    char name[16];    // "v" and up to ten digits
-    char value[48];   // three "{:g}" numbers of at most 13 characters, two blanks
+    AttributeRun* run = AppendAttributeRun(element.get(), "v");
     for (int i = 0; i < count; ++i) {
-        FormatCompiledInto(name, FMT_COMPILE("v{}"), i);
-        FormatCompiledInto(value, FMT_COMPILE("{:g} {:g} {:g}"), points[i][0] * scale, points[i][1] * scale,
-                           points[i][2] * scale);
-        AppendAttribute(element.get(), name, value);
+        run->Add(FMT_COMPILE(" v{}=\"{:g} {:g} {:g}\""), i, points[i][0] * scale, points[i][1] * scale,
+                 points[i][2] * scale);
     }
 }
 
 void WriteTriangleAttributes(int count, const ProTriangle* facets)
 {
-    if (facets == nullptr) {
+    if (facets == nullptr || count <= 0) {
         return;
     }
-    char name[16];   // "tri" and up to eleven characters of an int
-    char value[36];  // three ints of up to eleven characters, two blanks
+    AttributeRun* run = AppendAttributeRun(currentParent, "tri");
     for (int i = 0; i < count; ++i) {
-        FormatCompiledInto(name, FMT_COMPILE("tri{}"), i);
-        FormatCompiledInto(value, FMT_COMPILE("{} {} {}"), facets[i][0], facets[i][1], facets[i][2]);
-        AppendAttribute(currentParent, name, value);
+        run->Add(FMT_COMPILE(" tri{}=\"{} {} {}\""), i, facets[i][0], facets[i][1], facets[i][2]);
     }
 }
 

@@ -1,5 +1,5 @@
-// Vertex, normal and triangle lists as long runs of attributes, appended in
-// constant time each.
+// Vertex, normal and triangle lists as long runs of attributes, each list
+// held as one compact run (see attribute_run.h).
 #pragma once
 
 #include "ProGeometry.h"

@@ -103,8 +103,9 @@ TEST_F(CosmeticFeatures, SketchSectionsWithSampledCurvesAndTexts)
     EXPECT_EQ(AttributeOf(section, "matrix"), "1 0 0 0 0 1 0 0 0 0 1 0 0.01 0.02 0.03 1");
     EXPECT_EQ(Indented(section->FirstChildElement("Curve")),
               "<Curve entityType=\"2D_LINE\">\n  <Points v0=\"0 0 0\" v1=\"0.01 0 0\" />\n</Curve>\n");
-    // The arc at the parameters k / 63, from 0 to a quarter turn.
-    const TiXmlElement* arc = section->FirstChildElement("Curve")->NextSiblingElement("Curve")->FirstChildElement();
+    // The arc at the parameters k / 63, from 0 to a quarter turn, as saved.
+    auto saved = SavedAndRead(*section->FirstChildElement("Curve")->NextSiblingElement("Curve")->FirstChildElement());
+    const TiXmlElement* arc = saved->RootElement();
     int count = 0;
     for (const TiXmlAttribute* a = arc->FirstAttribute(); a != nullptr; a = a->Next()) {
         ++count;

@@ -163,8 +163,9 @@ TEST_F(PartMeshes, TriangleNamesRunWithoutGaps)
     ProMdl part = Load("part_meshes/round_shapes.prt");
     metresPerModelUnit = 0.001;
     WritePartMesh(part);
-    const TiXmlElement* sphere =
-        pmi.FirstChildElement("PartMesh")->FirstChildElement("SurfaceMesh")->NextSiblingElement("SurfaceMesh");
+    const TiXmlElement* first = pmi.FirstChildElement("PartMesh")->FirstChildElement("SurfaceMesh");
+    auto saved = SavedAndRead(*first->NextSiblingElement("SurfaceMesh"));
+    const TiXmlElement* sphere = saved->RootElement();
     int index = 0;
     for (const TiXmlAttribute* a = sphere->FirstAttribute(); a != nullptr; a = a->Next()) {
         std::string name = a->Name();

@@ -1,5 +1,6 @@
 #include "tests/support/standin_test.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -35,10 +36,34 @@ ProMdl StandinTest::LoadFixture(const std::string& relative)
     return model;
 }
 
+std::string SavedText(const TiXmlElement& element)
+{
+    char* data = nullptr;
+    size_t size = 0;
+    FILE* file = open_memstream(&data, &size);
+    element.Print(file, 0);
+    std::fclose(file);
+    std::string text(data, size);
+    std::free(data);
+    return text;
+}
+
+std::unique_ptr<TiXmlDocument> SavedAndRead(const TiXmlElement& element)
+{
+    std::string text = SavedText(element);
+    auto document = std::make_unique<TiXmlDocument>();
+    document->Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    EXPECT_FALSE(document->Error()) << document->ErrorDesc() << " in " << text;
+    if (document->RootElement() == nullptr) {
+        document->LinkEndChild(new TiXmlElement("Unreadable"));
+    }
+    return document;
+}
+
 std::string PrintedXml(const TiXmlElement& element)
 {
     TiXmlPrinter printer;
     printer.SetStreamPrinting();
-    element.Accept(&printer);
+    SavedAndRead(element)->RootElement()->Accept(&printer);
     return printer.CStr();
 }

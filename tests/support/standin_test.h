@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <memory>
 #include <string>
 
 #include "ProTypes.h"
@@ -25,5 +26,14 @@ protected:
     TempFolder folder;
 };
 
-// An element as one line of XML, the way TinyXML prints it into a stream.
+// What the element prints into a file, the road the description is saved by.
+std::string SavedText(const TiXmlElement& element);
+
+// The element as the description saves it and as a reader parses it back:
+// the attributes a run holds come back one by one, as every reader of the
+// description sees them.
+std::unique_ptr<TiXmlDocument> SavedAndRead(const TiXmlElement& element);
+
+// An element as one line of XML, the way TinyXML prints it into a stream,
+// after it was saved and read back.
 std::string PrintedXml(const TiXmlElement& element);

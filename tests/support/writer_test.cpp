@@ -111,7 +111,7 @@ std::string WriterTest::Indented(const TiXmlElement* element)
     TiXmlPrinter printer;
     printer.SetIndent("  ");
     printer.SetLineBreak("\n");
-    element->Accept(&printer);
+    SavedAndRead(*element)->RootElement()->Accept(&printer);
     return printer.Str();
 }
 
