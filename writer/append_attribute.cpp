@@ -2,12 +2,7 @@
 
 #include <tinyxml.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
-#include <new>
 #include <string>
-#include <string_view>
 
 // TinyXML keeps an element's attributes in a private ring around a sentinel
 // and offers no public append. Its own add asserts that the name is new, a
@@ -53,90 +48,15 @@ void LinkLast(TiXmlElement* element, TiXmlAttribute* attribute)
     sentinel.*Get(PrevOf{}) = attribute;
 }
 
-void MarkDocumentError(TiXmlElement* element)
-{
-    TiXmlNode* node = element;
-    while (node != nullptr && node->ToDocument() == nullptr) {
-        node = node->Parent();
-    }
-    if (node == nullptr) {
-        return;
-    }
-    TiXmlDocument* document = node->ToDocument();
-    if (!document->Error()) {
-        document->SetError(TiXmlBase::TIXML_ERROR, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
-    }
-}
-
-// TinyXML escapes the five markup characters and control characters, and
-// prints every other byte as it is.
-constexpr std::array<bool, 256> kPrintedAsIs = [] {
-    std::array<bool, 256> table{};
-    for (int c = 32; c < 256; ++c) {
-        table[c] = c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
-    }
-    return table;
-}();
-
-bool PrintsVerbatim(std::string_view text)
-{
-    for (unsigned char c : text) {
-        if (!kPrintedAsIs[c]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// An attribute that prints the bytes TinyXML would print for it, without
-// TinyXML's character-by-character escaping, which is most of the time a
-// large mesh takes to save. Only texts that need no escaping get one. The
-// element's printer reaches it through the virtual Print.
-class VerbatimAttribute final : public TiXmlAttribute {
-public:
-    using TiXmlAttribute::TiXmlAttribute;
-
-    void Print(FILE* file, int /*depth*/) const override
-    {
-        const std::string& name = NameTStr();
-        const std::string& value = ValueStr();
-        // name="value" in one write where it fits, as mesh attributes do
-        char text[128];
-        size_t size = name.size() + value.size() + 3;
-        if (size > sizeof text) {
-            std::fprintf(file, "%s=\"%s\"", name.c_str(), value.c_str());
-            return;
-        }
-        char* end = std::copy(name.begin(), name.end(), text);
-        *end++ = '=';
-        *end++ = '"';
-        end = std::copy(value.begin(), value.end(), end);
-        *end = '"';
-        std::fwrite(text, 1, size, file);
-    }
-};
-
-template <typename Text>
-TiXmlAttribute* NewAttribute(const Text& name, const Text& value)
-{
-    if (PrintsVerbatim(name) && PrintsVerbatim(value)) {
-        return new (std::nothrow) VerbatimAttribute(name, value);
-    }
-    return new (std::nothrow) TiXmlAttribute(name, value);
-}
-
+// A failed allocation throws, as every other allocation of the writer does,
+// and ends the run: an attribute is never dropped in silence.
 template <typename Text>
 void Append(TiXmlElement* element, const Text& name, const Text& value)
 {
     if (element == nullptr) {
         return;
     }
-    TiXmlAttribute* attribute = NewAttribute(name, value);
-    if (attribute == nullptr) {
-        MarkDocumentError(element);
-        return;
-    }
-    LinkLast(element, attribute);
+    LinkLast(element, new TiXmlAttribute(name, value));
 }
 
 }  // namespace

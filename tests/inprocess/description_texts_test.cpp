@@ -91,7 +91,7 @@ TEST_F(DescriptionTextsTest, RepairsEveryPlaceAndLeavesSoundTextsAlone)
     ServedLog log;
     DescriptionShape description;
     description.note->SetAttribute("noteText", "\x02" "Deburr\tall\nedges\xEF\xBF\xBE");
-    // Appended attributes may print themselves; the repaired text is what they print.
+    // An attribute appended without the name search is repaired as any other.
     AppendAttribute(description.note, "symbolicNoteText", "M\xFCller \xC3\xBC");
     // A text that looks like a character reference is a sound text, kept
     // because the printer escapes its "&"; a TinyXML that let "&#x" through
