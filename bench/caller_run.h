@@ -111,3 +111,13 @@ inline SeriesPlan ReadSeriesPlan(int argc, char** argv, std::vector<int> default
     }
     return plan;
 }
+
+// The time of each size against the first, median over median, beside the
+// ratio linear growth would give.
+inline void PrintTimeRatios(const SeriesPlan& plan, const std::vector<double>& medians)
+{
+    for (size_t i = 1; i < plan.sizes.size(); ++i) {
+        std::printf("time ratio %d / %d: %.2f (median over median; linear is %.2f)\n", plan.sizes[i], plan.sizes[0],
+                    medians[i] / medians[0], static_cast<double>(plan.sizes[i]) / plan.sizes[0]);
+    }
+}

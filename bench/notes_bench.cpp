@@ -65,10 +65,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         medians.push_back(series.Median());
     }
-    for (size_t i = 1; i < plan.sizes.size(); ++i) {
-        std::printf("time ratio %d / %d: %.2f (median over median; linear is %.2f)\n", plan.sizes[i], plan.sizes[0],
-                    medians[i] / medians[0], static_cast<double>(plan.sizes[i]) / plan.sizes[0]);
-    }
+    PrintTimeRatios(plan, medians);
     fs::remove_all(root);
     return 0;
 }
