@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config libtinyxml-dev libfmt-dev nlohmann-json3-dev libgtest-dev libgmock-dev
           libbenchmark-dev libsodium-dev ninja-build ccache
           libmimalloc-dev libexpat1-dev
-          clang libclang-rt-dev)
+          clang libclang-rt-dev llvm)
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

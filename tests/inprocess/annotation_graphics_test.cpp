@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ProToolkit.h"
+#include "platform/standin/calls/arrays.h"
 #include "tests/support/writer_test.h"
 #include "writer/annotations/annotation_graphics.h"
 #include "writer/writer_state.h"
@@ -46,6 +49,28 @@ TEST_F(AnnotationGraphics, EntitiesThatCannotBeCollectedLeaveAnEmptyElement)
     for (const auto& line : Journal()) {
         EXPECT_EQ(line.rfind("ProCombstateActivate", 0), std::string::npos) << line;
     }
+}
+
+TEST_F(AnnotationGraphics, EveryArrayIsFreedWhicheverSizeCannotBeRead)
+{
+    // The outline's polylines too, when the size of their list cannot be read.
+    auto faultsFired = [this] {
+        std::vector<std::string> journal = Journal();
+        return std::count(journal.begin(), journal.end(), "fault ProArraySizeGet -1");
+    };
+    for (int nth = 1; nth < 100; ++nth) {
+        UseSettings(R"({"faults": [{"call": "ProArraySizeGet", "status": -1, "nth": )" + std::to_string(nth) + "}]}");
+        ProMdl model = Load("notes/graphics.prt");
+        auto faultsBefore = faultsFired();
+        int arraysBefore = standin::LiveArrays();
+        WriteAnnotationGraphics({PRO_NOTE, 1, model}, false);
+        EXPECT_EQ(standin::LiveArrays(), arraysBefore) << "with size read " << nth << " failing";
+        if (faultsFired() == faultsBefore) {
+            EXPECT_GT(nth, 3) << "the graphics read too few sizes to reach the outline";
+            return;
+        }
+    }
+    ADD_FAILURE() << "the size reads never ended";
 }
 
 }  // namespace

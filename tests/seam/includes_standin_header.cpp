@@ -4,5 +4,5 @@
 
 int SeamProbeStandinHeader()
 {
-    return standin::Session::Get().PlannedFailure("ProMdlDisplay");
+    return standin::Session::Get().PlannedFailure("ProMdlDisplay", nullptr);
 }

@@ -95,9 +95,16 @@ void WriteOutline(ProGraphicentity entity)
     if (ProGraphicentityTextOutlineGet(entity, &polylines) != PRO_TK_NO_ERROR || polylines == nullptr) {
         return;
     }
-    int count = ToolkitArraySize(polylines);
+    int count = 0;
+    bool sized = ProArraySizeGet(polylines, &count) == PRO_TK_NO_ERROR && count >= 0;
+    if (!sized) {
+        count = 0;
+    }
     ReleaseGuard free([&] {
-        for (int i = 0; i < count; ++i) {
+        // Each polyline is ours to free even when the list could not be sized
+        // for the description: ask for its size once more.
+        int held = sized ? count : ToolkitArraySize(polylines);
+        for (int i = 0; i < held; ++i) {
             if (polylines[i] != nullptr) {
                 ProArray polyline = polylines[i];
                 ProArrayFree(&polyline);

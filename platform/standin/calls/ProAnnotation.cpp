@@ -135,7 +135,7 @@ ProError ProAnnotationelemReferencesCollect(const ProAnnotationElem* element, in
 
 ProError ProAnnotationreferencearrayFree(ProAnnotationReference* references)
 {
-    return standin::ReleaseCall("ProAnnotationreferencearrayFree", &references, [](ProAnnotationReference* array) {
+    return standin::ReleaseCall("ProAnnotationreferencearrayFree", STANDIN_SITE, &references, [](ProAnnotationReference* array) {
         int count = standin::ArrayCount(array);
         for (int i = 0; i < count; ++i) {
             delete array[i].reference;
@@ -172,7 +172,7 @@ ProError ProTextStyleHeightGet(ProTextStyle style, double* height)
 
 ProError ProTextStyleFree(ProTextStyle* style)
 {
-    return standin::ReleaseCall("ProTextStyleFree", style, [](ProTextStyle record) {
+    return standin::ReleaseCall("ProTextStyleFree", STANDIN_SITE, style, [](ProTextStyle record) {
         delete record;
         return true;
     });
@@ -270,7 +270,7 @@ ProError ProAnnotationGraphicentitiesAdvanceCollect(const ProAnnotation* annotat
 
 ProError ProGraphicentityProarrayFree(ProGraphicentity* entities)
 {
-    return standin::ReleaseCall("ProGraphicentityProarrayFree", &entities, [](ProGraphicentity* array) {
+    return standin::ReleaseCall("ProGraphicentityProarrayFree", STANDIN_SITE, &entities, [](ProGraphicentity* array) {
         int count = standin::ArrayCount(array);
         for (int i = 0; i < count; ++i) {
             delete array[i];

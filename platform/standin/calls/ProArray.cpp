@@ -16,6 +16,8 @@ struct alignas(std::max_align_t) ArrayHeader {
 };
 constexpr unsigned kMagic = 0xA77A7u;
 
+int liveArrays = 0;
+
 ArrayHeader* HeaderOf(ProArray array)
 {
     if (array == nullptr) {
@@ -33,7 +35,15 @@ ArrayHeader* Allocate(int capacity, int elementSize)
         return nullptr;
     }
     *header = ArrayHeader{0, capacity, elementSize, kMagic};
+    ++liveArrays;
     return header;
+}
+
+void Release(ArrayHeader* header)
+{
+    header->magic = 0;
+    std::free(header);
+    --liveArrays;
 }
 
 }  // namespace
@@ -59,14 +69,15 @@ int ArrayCount(ProArray array)
     return header == nullptr ? -1 : header->count;
 }
 
+int LiveArrays() { return liveArrays; }
+
 bool FreeArray(ProArray array)
 {
     ArrayHeader* header = HeaderOf(array);
     if (header == nullptr) {
         return false;
     }
-    header->magic = 0;
-    std::free(header);
+    Release(header);
     return true;
 }
 
@@ -85,7 +96,7 @@ ProError ProArraySizeGet(ProArray array, int* size)
 
 ProError ProArrayFree(ProArray* array)
 {
-    return standin::ReleaseCall("ProArrayFree", array, standin::FreeArray);
+    return standin::ReleaseCall("ProArrayFree", STANDIN_SITE, array, standin::FreeArray);
 }
 
 ProError ExpandableArrayAllocate(int count, int elementSize, int growth, ProArray* array)
@@ -116,8 +127,7 @@ ProError ExpandableArrayInsert(ProArray* array, int index, int count, const void
         }
         grown->count = header->count;
         std::memcpy(grown + 1, header + 1, static_cast<size_t>(header->count) * header->elementSize);
-        header->magic = 0;
-        std::free(header);
+        Release(header);
         header = grown;
         *array = header + 1;
     }

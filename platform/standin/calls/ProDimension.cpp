@@ -205,7 +205,7 @@ ProError ProDimensionAttachmentsGet(const ProDimension* dimension, void** senses
 
 ProError ProDimattachmentarrayFree(ProDimattachment* attachments)
 {
-    return standin::ReleaseCall("ProDimattachmentarrayFree", &attachments, [](ProDimattachment* held) {
+    return standin::ReleaseCall("ProDimattachmentarrayFree", STANDIN_SITE, &attachments, [](ProDimattachment* held) {
         int count = standin::ArrayCount(held);
         for (int i = 0; i < count; ++i) {
             delete held[i][0];
@@ -256,7 +256,7 @@ ProError ProDimensionLocationGet(const ProDimension* dimension, ProMdl, void*, P
 
 ProError ProDimlocationFree(ProDimlocation location)
 {
-    return standin::ReleaseCall("ProDimlocationFree", &location, [](ProDimlocation held) {
+    return standin::ReleaseCall("ProDimlocationFree", STANDIN_SITE, &location, [](ProDimlocation held) {
         delete held;
         return true;
     });

@@ -113,7 +113,7 @@ ProError ProSurffinishDataGet(const ProSurfFinish* finish, int, ProDtlsyminstdat
 
 ProError ProDtlsyminstdataFree(ProDtlsyminstdata data)
 {
-    return standin::ReleaseCall("ProDtlsyminstdataFree", &data, [](ProDtlsyminstdata held) {
+    return standin::ReleaseCall("ProDtlsyminstdataFree", STANDIN_SITE, &data, [](ProDtlsyminstdata held) {
         delete held;
         return true;
     });

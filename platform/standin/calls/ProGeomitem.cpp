@@ -44,7 +44,7 @@ ProError ProGeomitemIsInactive(const ProGeomitem* item, ProBoolean* inactive)
 
 ProError ProGeomitemdataFree(ProGeomitemdata** data)
 {
-    return standin::ReleaseCall("ProGeomitemdataFree", data, [](ProGeomitemdata* record) {
+    return standin::ReleaseCall("ProGeomitemdataFree", STANDIN_SITE, data, [](ProGeomitemdata* record) {
         delete standin::BlockOf(record);
         return true;
     });

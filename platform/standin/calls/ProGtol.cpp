@@ -151,7 +151,7 @@ ProError ProGtolAttachGet(const ProGtol* gtol, ProGtolAttach* attachment)
 
 ProError ProGtolAttachFree(ProGtolAttach* attachment)
 {
-    return standin::ReleaseCall("ProGtolAttachFree", attachment, [](ProGtolAttach record) {
+    return standin::ReleaseCall("ProGtolAttachFree", STANDIN_SITE, attachment, [](ProGtolAttach record) {
         delete record;
         return true;
     });

@@ -48,7 +48,7 @@ ProError ProGtolDataGet(const ProGtol* gtol, ProGtoldata* data)
 
 ProError ProGtoldataFree(ProGtoldata* data)
 {
-    return standin::ReleaseCall("ProGtoldataFree", data, [](ProGtoldata record) {
+    return standin::ReleaseCall("ProGtoldataFree", STANDIN_SITE, data, [](ProGtoldata record) {
         delete record;
         return true;
     });

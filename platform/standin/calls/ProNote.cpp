@@ -169,7 +169,7 @@ ProError ProNoteAttachFreeSet(ProNoteAttach attachment, double, double, double)
 
 ProError ProNoteAttachRelease(ProNoteAttach* attachment)
 {
-    return standin::ReleaseCall("ProNoteAttachRelease", attachment, [](ProNoteAttach record) {
+    return standin::ReleaseCall("ProNoteAttachRelease", STANDIN_SITE, attachment, [](ProNoteAttach record) {
         delete record;
         return true;
     });

@@ -136,7 +136,7 @@ ProError ProFeatureSectionCopy(const ProFeature* feature, int index, ProSection*
 
 ProError ProSectionFree(ProSection* section)
 {
-    return standin::ReleaseCall("ProSectionFree", section, [](ProSection held) {
+    return standin::ReleaseCall("ProSectionFree", STANDIN_SITE, section, [](ProSection held) {
         delete held;
         return true;
     });

@@ -64,7 +64,7 @@ ProError ProSelectionAsmcomppathGet(ProSelection selection, ProAsmcomppath* path
 
 ProError ProSelectionFree(ProSelection* selection)
 {
-    return standin::ReleaseCall("ProSelectionFree", selection, [](ProSelection record) {
+    return standin::ReleaseCall("ProSelectionFree", STANDIN_SITE, selection, [](ProSelection record) {
         delete record;
         return true;
     });
@@ -72,7 +72,7 @@ ProError ProSelectionFree(ProSelection* selection)
 
 ProError ProSelectionarrayFree(ProSelection* selections)
 {
-    return standin::ReleaseCall("ProSelectionarrayFree", &selections, [](ProSelection* array) {
+    return standin::ReleaseCall("ProSelectionarrayFree", STANDIN_SITE, &selections, [](ProSelection* array) {
         int count = standin::ArrayCount(array);
         for (int i = 0; i < count; ++i) {
             delete array[i];

@@ -40,7 +40,7 @@ ProError ProEngineerStart(const char* command, const char* /*textDirectory*/)
     session.Journal("ProEngineerStart " + commandText);
 
     std::string error;
-    int status = session.PlannedFailure("ProEngineerStart");
+    int status = session.PlannedFailure("ProEngineerStart", STANDIN_SITE);
     std::string executable = ExecutableOf(commandText);
     std::error_code ignored;
     if (status == PRO_TK_NO_ERROR && !std::filesystem::is_regular_file(executable, ignored)) {

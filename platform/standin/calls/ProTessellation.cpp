@@ -98,7 +98,7 @@ ProError ProTessellationFacetsGet(ProTessellation tessellation, ProTriangle** fa
 
 ProError ProTessellationFree(ProTessellation* tessellation)
 {
-    return standin::ReleaseCall("ProTessellationFree", tessellation, [](ProTessellation held) {
+    return standin::ReleaseCall("ProTessellationFree", STANDIN_SITE, tessellation, [](ProTessellation held) {
         delete held;
         return true;
     });
@@ -133,7 +133,7 @@ ProError ProPartTessellate(ProMdl part, double chordHeight, double angleControl,
 
 ProError TessellationArrayRelease(ProSurfaceTessellationData** tessellation)
 {
-    return standin::ReleaseCall("TessellationArrayRelease", tessellation, [](ProSurfaceTessellationData* held) {
+    return standin::ReleaseCall("TessellationArrayRelease", STANDIN_SITE, tessellation, [](ProSurfaceTessellationData* held) {
         int count = standin::ArrayCount(held);
         if (count < 0) {
             return false;
@@ -176,7 +176,7 @@ ProError ProSurfacetessellationinputAnglecontrolSet(ProSurfaceTessellationInput 
 
 ProError ProSurfacetessellationinputFree(ProSurfaceTessellationInput input)
 {
-    return standin::ReleaseCall("ProSurfacetessellationinputFree", &input, [](ProSurfaceTessellationInput held) {
+    return standin::ReleaseCall("ProSurfacetessellationinputFree", STANDIN_SITE, &input, [](ProSurfaceTessellationInput held) {
         delete held;
         return true;
     });

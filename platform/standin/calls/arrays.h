@@ -21,6 +21,9 @@ ProArray NewArray(const std::vector<T>& elements)
 // The element count of a toolkit array, or -1 when `array` is none.
 int ArrayCount(ProArray array);
 
+// The toolkit arrays handed out and not yet freed: a test sees a leak in any build.
+int LiveArrays();
+
 // Frees a toolkit array; false when `array` is none.
 bool FreeArray(ProArray array);
 

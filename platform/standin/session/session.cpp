@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <dlfcn.h>
+#include <fmt/format.h>
+
 #include "platform/standin/session/error_report.h"
 
 #include "platform/standin/model/json_reader.h"
@@ -17,6 +20,7 @@ constexpr KeyReader<Fault> kFaultKeys[] = {
     {"call", [](const JsonNode& v, Fault& f) { f.call = v.String(); }},
     {"status", [](const JsonNode& v, Fault& f) { f.status = v.Int(); }},
     {"nth", [](const JsonNode& v, Fault& f) { f.nth = v.Int(); }},
+    {"site", [](const JsonNode& v, Fault& f) { f.site = v.String(); }},
 };
 
 void ReadFaults(const JsonNode& list, SessionSettings& settings)
@@ -25,8 +29,9 @@ void ReadFaults(const JsonNode& list, SessionSettings& settings)
         JsonNode entry = list.At(i);
         Fault fault;
         ReadKeys(entry, kFaultKeys, fault);
-        if (fault.call.empty() || fault.status == 0 || (entry.Has("nth") && fault.nth < 1)) {
-            entry.Fail("a fault needs a call, a non-zero status and, if given, an nth of 1 or more");
+        if (fault.call.empty() || fault.status == 0 || (entry.Has("nth") && fault.nth < 1) ||
+            (entry.Has("site") && fault.site.empty())) {
+            entry.Fail("a fault needs a call, a non-zero status and, if given, an nth of 1 or more and a site");
         }
         settings.faults.push_back(fault);
     }
@@ -55,6 +60,18 @@ SessionSettings ReadSettingsFile(const std::string& file)
 }
 
 }  // namespace
+
+std::string SiteName(const void* returnAddress)
+{
+    Dl_info module = {};
+    if (returnAddress == nullptr || dladdr(returnAddress, &module) == 0 || module.dli_fbase == nullptr) {
+        return fmt::format("{}", returnAddress);
+    }
+    std::string file = module.dli_fname == nullptr ? "" : module.dli_fname;
+    std::string name = file.substr(file.find_last_of('/') + 1);
+    auto offset = static_cast<const char*>(returnAddress) - static_cast<const char*>(module.dli_fbase);
+    return fmt::format("{}+{:#x}", name, offset);
+}
 
 Session& Session::Get()
 {
@@ -105,17 +122,45 @@ void Session::Reset()
     }
     const char* callList = std::getenv("STANDIN_CALLS");
     callListPath_ = callList == nullptr ? "" : callList;
+    callList_ = std::ofstream();
+    siteCallCounts_.clear();
     ReadSettings();
+    faultsNameSites_ = false;
+    for (const Fault& fault : settings_.faults) {
+        faultsNameSites_ = faultsNameSites_ || !fault.site.empty();
+    }
 }
 
-int Session::PlannedFailure(const char* call)
+const std::string& Session::CachedSiteName(const void* site)
+{
+    auto known = siteNames_.find(site);
+    if (known == siteNames_.end()) {
+        known = siteNames_.emplace(site, SiteName(site)).first;
+    }
+    return known->second;
+}
+
+int Session::PlannedFailure(const char* call, const void* site)
 {
     int count = ++callCounts_[call];
     if (!callListPath_.empty()) {
-        std::ofstream(callListPath_, std::ios::app | std::ios::binary) << call << '\n';
+        if (!callList_.is_open()) {
+            callList_.open(callListPath_, std::ios::app | std::ios::binary);
+        }
+        // Flushed line by line, so that a run that ends abruptly still lists
+        // every call it made.
+        callList_ << call << ' ' << CachedSiteName(site) << std::endl;
+    }
+    int siteCount = 0;
+    if (faultsNameSites_) {
+        siteCount = ++siteCallCounts_[{call, CachedSiteName(site)}];
     }
     for (const Fault& fault : settings_.faults) {
-        if (fault.call == call && (fault.nth == 0 || fault.nth == count)) {
+        if (fault.call != call || (!fault.site.empty() && fault.site != CachedSiteName(site))) {
+            continue;
+        }
+        int nth = fault.site.empty() ? count : siteCount;
+        if (fault.nth == 0 || fault.nth == nth) {
             Journal(std::string("fault ") + call + " " + std::to_string(fault.status));
             return fault.status;
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <unordered_map>
 #include <memory>
@@ -19,12 +20,20 @@
 namespace standin {
 
 // One planned failure: `call` returns `status` on its `nth` call (1-based),
-// or on every call when `nth` is 0.
+// or on every call when `nth` is 0. With a `site`, only the calls made from
+// that place of the caller's code count (see SiteName).
 struct Fault {
     std::string call;
     int status = 0;
     int nth = 0;
+    std::string site;
 };
+
+// The place a toolkit call was made from, named so that it stays the same
+// from one run of a program to the next: the file name of the module that
+// holds the return address and the address's offset in it, as
+// "NimbusQuellbridge+0x4a2f1c".
+std::string SiteName(const void* returnAddress);
 
 struct SessionSettings {
     int release = 70;
@@ -44,8 +53,10 @@ public:
     const SessionSettings& Settings() const { return settings_; }
 
     // Counts the call and returns the status a planned fault asks for, or 0.
-    // With STANDIN_CALLS naming a file, appends the call's name to it.
-    int PlannedFailure(const char* call);
+    // `site` is the return address into the code that made the call
+    // (STANDIN_SITE in the call's own body). With STANDIN_CALLS naming a
+    // file, appends the call's name and site to it.
+    int PlannedFailure(const char* call, const void* site);
 
     // Appends one line to the journal file named by STANDIN_JOURNAL, if any.
     void Journal(const std::string& line) const;
@@ -67,13 +78,18 @@ public:
 private:
     Session();
     void ReadSettings();
+    const std::string& CachedSiteName(const void* site);
     void ReportLoadFailure(const std::filesystem::path& file, const std::filesystem::path& key,
                            const std::string& reason);
 
     SessionSettings settings_;
     std::string journalPath_;
     std::string callListPath_;
+    std::ofstream callList_;
     std::map<std::string, int> callCounts_;
+    std::map<std::pair<std::string, std::string>, int> siteCallCounts_;  // (call, site)
+    std::unordered_map<const void*, std::string> siteNames_;
+    bool faultsNameSites_ = false;
     std::map<std::filesystem::path, std::unique_ptr<ProMdlObject>> models_;
     std::vector<ProMdl> loadOrder_;  // FindModel finds the model loaded first
     // Loaded models by the absolute path they were asked for with, so that
@@ -88,9 +104,9 @@ private:
 // handle. A planned fault makes the call fail only after releasing, so that a
 // failed release leaks nothing.
 template <typename Handle, typename Release>
-ProError ReleaseCall(const char* call, Handle* handle, Release&& release)
+ProError ReleaseCall(const char* call, const void* site, Handle* handle, Release&& release)
 {
-    int planned = Session::Get().PlannedFailure(call);
+    int planned = Session::Get().PlannedFailure(call, site);
     ProError status = PRO_TK_BAD_INPUTS;
     if (handle != nullptr && *handle != nullptr && release(*handle)) {
         *handle = nullptr;
@@ -101,10 +117,14 @@ ProError ReleaseCall(const char* call, Handle* handle, Release&& release)
 
 }  // namespace standin
 
+// The return address of the stand-in call whose body this is: the place in
+// the caller's code that receives the call's status.
+#define STANDIN_SITE __builtin_return_address(0)
+
 // First line of every stand-in call: a planned fault ends the call with its status.
-#define STANDIN_CALL(name)                                                      \
-    do {                                                                        \
-        if (int planned = ::standin::Session::Get().PlannedFailure(name)) {     \
-            return planned;                                                     \
-        }                                                                       \
+#define STANDIN_CALL(name)                                                                \
+    do {                                                                                  \
+        if (int planned = ::standin::Session::Get().PlannedFailure(name, STANDIN_SITE)) { \
+            return planned;                                                               \
+        }                                                                                 \
     } while (0)

@@ -263,7 +263,7 @@ HMODULE GetModuleHandleA(const char* moduleName) { return moduleName == nullptr 
 HWND CreateDialogParamA(HINSTANCE instance, const char* templateName, HWND /*owner*/, DLGPROC dialogProc,
                         LPARAM initParam)
 {
-    if (standin::Session::Get().PlannedFailure("CreateDialogParamA") != 0 || dialogProc == nullptr) {
+    if (standin::Session::Get().PlannedFailure("CreateDialogParamA", STANDIN_SITE) != 0 || dialogProc == nullptr) {
         return nullptr;
     }
     const DialogTemplate* dialogTemplate = FindDialogTemplate(instance, templateName);
@@ -293,7 +293,7 @@ HWND CreateDialogParamA(HINSTANCE instance, const char* templateName, HWND /*own
 
 HICON LoadIconA(HINSTANCE instance, const char* iconName)
 {
-    if (standin::Session::Get().PlannedFailure("LoadIconA") != 0) {
+    if (standin::Session::Get().PlannedFailure("LoadIconA", STANDIN_SITE) != 0) {
         return nullptr;
     }
     if (instance != kProgramModule || !IsResourceNumber(iconName)) {
@@ -333,7 +333,7 @@ LRESULT SendDlgItemMessageA(HWND dialog, int controlId, UINT message, WPARAM wPa
 
 BOOL GetMessageA(MSG* message, HWND /*window*/, UINT /*filterMin*/, UINT /*filterMax*/)
 {
-    if (standin::Session::Get().PlannedFailure("GetMessageA") != 0 || message == nullptr) {
+    if (standin::Session::Get().PlannedFailure("GetMessageA", STANDIN_SITE) != 0 || message == nullptr) {
         return -1;
     }
     auto& manager = standin::Windows();

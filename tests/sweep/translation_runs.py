@@ -1,0 +1,161 @@
+"""One translation of a model through the caller, with or without a planned
+fault, and what it left behind: exit code, log records, description,
+journal and call list. Standard library only.
+"""
+
+import dataclasses
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+PROGRAM_VERSION = "4.6.6.27031"
+LEVEL_OPTIONS = ["-attribLevel", "All", "-gdtLevel", "All", "-suppGeomLevel", "All"]
+EXIT_LINE = re.compile(r"translator exit code (-?\d+) \(process status \d+\)")
+SIGNAL_LINE = re.compile(r"translator ended by signal (\d+)")
+
+
+@dataclasses.dataclass(frozen=True)
+class Case:
+    example: Path
+    call: str = ""  # no planned fault when empty
+    status: int = 0
+    nth: int = 0
+    site: str = ""  # "MODULE+0xOFFSET": only the calls made there count
+
+    def describe(self, place=""):
+        if not self.call:
+            return f"{self.example.name} without faults"
+        where = f" from {place or self.site}" if self.site else ""
+        return f"{self.example.name}: {self.call}{where} fails with {self.status} at call {self.nth}"
+
+    def settings(self):
+        if not self.call:
+            return {"faults": []}
+        fault = {"call": self.call, "status": self.status, "nth": self.nth}
+        if self.site:
+            fault["site"] = self.site
+        return {"faults": [fault]}
+
+
+@dataclasses.dataclass
+class Record:
+    kind: str  # "message", "scope" or "endScope"
+    level: int = 0
+    text: str = ""
+
+
+@dataclasses.dataclass
+class Outcome:
+    exit_code: int = None
+    signal: int = None
+    timed_out: bool = False
+    records: list = dataclasses.field(default_factory=list)
+    errors: str = ""
+    described: bool = False  # an XML description was written
+    well_formed: bool = False
+    journal: list = dataclasses.field(default_factory=list)
+    calls: list = dataclasses.field(default_factory=list)  # (call, site) in order
+    seconds: float = 0
+
+
+def parse_records(data):
+    """The records of the log pipe; a line that starts no record continues
+    the text of the message before it."""
+    lines = data.decode("utf-8", "replace").split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    records = []
+    expect = None
+    for line in lines:
+        if expect == "scope":
+            records.append(Record("scope", text=line))
+            expect = None
+        elif expect is not None:
+            records.append(Record("message", level=int(expect), text=line))
+            expect = None
+        elif line == "scope":
+            expect = "scope"
+        elif line == "endScope":
+            records.append(Record("endScope"))
+        elif line.isdigit():
+            expect = line
+        elif records and records[-1].kind == "message":
+            records[-1].text += "\n" + line
+        else:
+            records.append(Record("message", text=line))
+    return records
+
+
+def read_lines(path):
+    try:
+        return path.read_text("utf-8", "replace").splitlines()
+    except FileNotFoundError:
+        return []
+
+
+class Translator:
+    """Runs one translation through the caller in a folder of its own."""
+
+    def __init__(self, options, scratch):
+        self.options = options
+        self.scratch = scratch
+        self.environment = {
+            name: value for name, value in os.environ.items()
+            if not name.startswith(("VELKOR_", "STANDIN_"))
+        }
+        self.environment["TMPDIR"] = str(scratch)
+
+    def run(self, case, list_calls=False):
+        work = Path(tempfile.mkdtemp(dir=self.scratch, prefix="run-"))
+        environment = dict(self.environment)
+        environment["STANDIN_JOURNAL"] = str(work / "journal.txt")
+        settings = work / "session.json"
+        settings.write_text(json.dumps(case.settings()))
+        environment["STANDIN_SESSION"] = str(settings)
+        if list_calls:
+            environment["STANDIN_CALLS"] = str(work / "calls.txt")
+        argv = [str(self.options.caller), "--raw", str(self.options.translator),
+                "-i", str(case.example), "-o", str(work / "model.stp"),
+                "-e", str(self.options.creo), "-p", "/opt/creo", "-appVersion", PROGRAM_VERSION] + LEVEL_OPTIONS
+        outcome = Outcome()
+        started = time.monotonic()
+        process = subprocess.Popen(argv, cwd=work, env=environment, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
+        try:
+            records, errors = process.communicate(timeout=self.options.timeout)
+        except subprocess.TimeoutExpired:
+            # The caller and the translator form a process group of their own.
+            os.killpg(process.pid, signal.SIGKILL)
+            records, errors = process.communicate()
+            outcome.timed_out = True
+        outcome.seconds = time.monotonic() - started
+        outcome.records = parse_records(records)
+        outcome.errors = errors.decode("utf-8", "replace")
+        exit_line = EXIT_LINE.search(outcome.errors)
+        if exit_line:
+            outcome.exit_code = int(exit_line.group(1))
+        signal_line = SIGNAL_LINE.search(outcome.errors)
+        if signal_line:
+            outcome.signal = int(signal_line.group(1))
+        description = work / "model.xml"
+        outcome.described = description.exists()
+        outcome.well_formed = well_formed(description)
+        outcome.journal = read_lines(work / "journal.txt")
+        outcome.calls = [tuple(line.split(" ", 1)) for line in read_lines(work / "calls.txt")]
+        shutil.rmtree(work, ignore_errors=True)
+        return outcome
+
+
+def well_formed(path):
+    try:
+        ElementTree.parse(path)
+        return True
+    except (OSError, ElementTree.ParseError):
+        return False
