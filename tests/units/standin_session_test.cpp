@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "ProToolkit.h"
 #include "platform/standin/session/session.h"
@@ -78,6 +81,33 @@ TEST_F(StandinSessionTest, PlannedFaultWithoutNthHitsEveryCall)
         EXPECT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_E_NOT_FOUND);
         EXPECT_EQ(model, nullptr);
     }
+}
+
+// Two places that make the same call; the comparison keeps each a call of its own.
+[[gnu::noinline]] bool DisplayedHere(ProMdl model) { return ProMdlDisplay(model) == PRO_TK_NO_ERROR; }
+[[gnu::noinline]] bool DisplayedThere(ProMdl model) { return ProMdlDisplay(model) == PRO_TK_NO_ERROR; }
+
+TEST_F(StandinSessionTest, PlannedFaultAtASiteCountsTheCallsMadeThereOnly)
+{
+    ProMdl model = nullptr;
+    ASSERT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
+    setenv("STANDIN_CALLS", (folder / "calls.txt").c_str(), 1);
+    standin::Session::Get().Reset();
+    DisplayedHere(model);
+    DisplayedThere(model);
+    unsetenv("STANDIN_CALLS");
+    std::istringstream calls(ReadFile(folder / "calls.txt"));
+    std::string call, here, there;
+    calls >> call >> here >> call >> there;
+    ASSERT_EQ(call, "ProMdlDisplay");
+    ASSERT_NE(here, there);
+    EXPECT_EQ(here.rfind("units_tests+0x", 0), 0u) << here;
+
+    UseSettings(R"({"faults": [{"call": "ProMdlDisplay", "status": -11, "nth": 2, "site": ")" + there + R"("}]})");
+    ASSERT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
+    std::vector<bool> displayed = {DisplayedThere(model), DisplayedHere(model), DisplayedHere(model),
+                                   DisplayedThere(model), DisplayedThere(model)};
+    EXPECT_EQ(displayed, (std::vector<bool>{true, true, true, false, true}));
 }
 
 TEST_F(StandinSessionTest, StartRefusesAMissingExecutableAndStillWritesTheSessionFiles)
@@ -171,6 +201,7 @@ TEST(StandinSettings, AMisspeltSettingsFileStopsTheRunWithItsReason)
     } cases[] = {
         {R"({"faults": [{"call": "ProMdlDisplay", "statu": -4}]})", "at /faults/0/statu: unknown key"},
         {R"({"faults": [{"call": "ProMdlDisplay", "status": -4, "nth": 0}]})", "an nth of 1 or more"},
+        {R"({"faults": [{"call": "ProMdlDisplay", "status": -4, "site": ""}]})", "and a site"},
         {R"({"relase": 40})", "at /relase: unknown key"},
     };
     for (const auto& c : cases) {
