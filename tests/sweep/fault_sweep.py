@@ -46,9 +46,17 @@ from pathlib import Path
 import call_sites
 import lost_sessions
 import run_checks
-from translation_runs import Case, Translator
+from translation_runs import Case, Setting, Translator
 
 PLANNED_STATUSES = (-1, run_checks.COMM_ERROR)
+# Each model is translated in each setting: the levels at "All", and then
+# what reaches the places those leave out: quilts with the text envelopes and
+# dimension locations, and the tolerance data of the older releases.
+SETTINGS = (
+    Setting(),
+    Setting(options=("-importQuilts", "true", "-qip")),
+    Setting(release=40),
+)
 MODEL_ENDINGS = (".prt", ".asm")
 SOURCE_FOLDER = Path(__file__).resolve().parents[2]
 
@@ -71,13 +79,13 @@ class Sites:
         places = self.resolver.places([offset for _, offset in program])
         self.program = {(call, offset): places[offset] for call, offset in program if places[offset].own}
         self.receivers = lost_sessions.Receivers((call, place) for (call, _), place in self.program.items())
-        self.uses = {}  # example -> {(call, site): number of calls there}
+        self.uses = {}  # (example, setting) -> {(call, site): number of calls there}
         self.places = {}  # (call, site) -> Place
         self.offsets = {}  # (call, site) -> offset in the program
 
     def learn(self, learned):
-        for example, outcome in learned.items():
-            self.uses[example] = collections.Counter(outcome.calls)
+        for run, outcome in learned.items():
+            self.uses[run] = collections.Counter(outcome.calls)
         for uses in self.uses.values():
             for key in uses:
                 self.offsets.setdefault(key, call_sites.site_offset(key[1], self.translator))
@@ -103,22 +111,24 @@ class Sites:
 
 def plan(sites, learned, matrix, wanted_calls):
     """The fault cases: each own call site with each status, at its first
-    call in the model whose learning run was the shortest among those that
-    reach it, or in every model that reaches it ("wide")."""
-    by_length = sorted(sites.uses, key=lambda example: learned[example].seconds)
+    call in the translation (model and setting) whose learning run was the
+    shortest among those that reach it; with "wide", in every model that
+    reaches it."""
+    by_length = sorted(sites.uses, key=lambda run: learned[run].seconds)
     cases = []
     covered = set()
-    for example in by_length:
-        for key in sites.uses[example]:
+    for example, setting in by_length:
+        for key in sites.uses[(example, setting)]:
             call, site = key
             if not sites.own(key) or (wanted_calls and call not in wanted_calls):
                 continue
-            if matrix == "sites" and key in covered:
+            unit = key if matrix == "sites" else (example,) + key
+            if unit in covered:
                 continue
-            covered.add(key)
-            cases += [Case(example, call, status, 1, site) for status in PLANNED_STATUSES]
+            covered.add(unit)
+            cases += [Case(example, call, status, 1, site, setting) for status in PLANNED_STATUSES]
     # The longest runs first, so that none is left alone at the end.
-    return sorted(cases, key=lambda case: -learned[case.example].seconds)
+    return sorted(cases, key=lambda case: -learned[(case.example, case.setting)].seconds)
 
 
 def absolute(path):
@@ -162,18 +172,20 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
             # Reading the program's sites takes seconds; the learning runs go on meanwhile.
             sites = pool.submit(Sites, options.translator)
-            learning = {e: pool.submit(translator.run, Case(e), True) for e in examples}
+            learning = {(e, setting): pool.submit(translator.run, Case(e, setting=setting), True)
+                        for e in examples for setting in SETTINGS}
             learned = {}
-            for example, future in learning.items():
+            for (example, setting), future in learning.items():
                 outcome = future.result()
                 runs += 1
-                found = run_checks.problems(Case(example), outcome, options.timeout)
+                case = Case(example, setting=setting)
+                found = run_checks.problems(case, outcome, options.timeout)
                 if not outcome.calls:
                     found.append("the session listed no calls")
                 if found:
-                    failures.append(run_checks.report(Case(example), outcome, found))
+                    failures.append(run_checks.report(case, outcome, found))
                 else:
-                    learned[example] = outcome
+                    learned[(example, setting)] = outcome
             sites = sites.result()
             sites.learn(learned)
             cases = plan(sites, learned, options.matrix, set(options.call))
@@ -203,7 +215,8 @@ def main():
         for (call, _), place in unreached:
             print(f"unreached: {call} from {place.describe()}")
     seconds = time.monotonic() - started
-    print(f"fault sweep: {len(examples)} models, {len(sites.reached())} call sites, {runs} runs, "
+    print(f"fault sweep: {len(examples)} models in {len(SETTINGS)} settings, {len(sites.reached())} call sites, "
+          f"{runs} runs, "
           f"{len(unreached)} call sites that no model reaches, {len(failures)} failed, {seconds:.0f} s")
     return 1 if failures else 0
 

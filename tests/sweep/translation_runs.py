@@ -22,26 +22,44 @@ SIGNAL_LINE = re.compile(r"translator ended by signal (\d+)")
 
 
 @dataclasses.dataclass(frozen=True)
+class Setting:
+    """What a translation asks for beside the model and the levels at "All":
+    further options, and the release the session reports (its default when
+    None)."""
+    options: tuple = ()
+    release: int = None
+
+    def describe(self):
+        parts = list(self.options) + ([f"release {self.release}"] if self.release is not None else [])
+        return f" ({' '.join(parts)})" if parts else ""
+
+
+@dataclasses.dataclass(frozen=True)
 class Case:
     example: Path
     call: str = ""  # no planned fault when empty
     status: int = 0
     nth: int = 0
     site: str = ""  # "MODULE+0xOFFSET": only the calls made there count
+    setting: Setting = Setting()
 
     def describe(self, place=""):
+        model = self.example.name + self.setting.describe()
         if not self.call:
-            return f"{self.example.name} without faults"
+            return f"{model} without faults"
         where = f" from {place or self.site}" if self.site else ""
-        return f"{self.example.name}: {self.call}{where} fails with {self.status} at call {self.nth}"
+        return f"{model}: {self.call}{where} fails with {self.status} at call {self.nth}"
 
     def settings(self):
-        if not self.call:
-            return {"faults": []}
-        fault = {"call": self.call, "status": self.status, "nth": self.nth}
-        if self.site:
-            fault["site"] = self.site
-        return {"faults": [fault]}
+        settings = {"faults": []}
+        if self.setting.release is not None:
+            settings["release"] = self.setting.release
+        if self.call:
+            fault = {"call": self.call, "status": self.status, "nth": self.nth}
+            if self.site:
+                fault["site"] = self.site
+            settings["faults"].append(fault)
+        return settings
 
 
 @dataclasses.dataclass
@@ -123,7 +141,8 @@ class Translator:
             environment["STANDIN_CALLS"] = str(work / "calls.txt")
         argv = [str(self.options.caller), "--raw", str(self.options.translator),
                 "-i", str(case.example), "-o", str(work / "model.stp"),
-                "-e", str(self.options.creo), "-p", "/opt/creo", "-appVersion", PROGRAM_VERSION] + LEVEL_OPTIONS
+                "-e", str(self.options.creo), "-p", "/opt/creo", "-appVersion", PROGRAM_VERSION] + LEVEL_OPTIONS \
+            + list(case.setting.options)
         outcome = Outcome()
         started = time.monotonic()
         process = subprocess.Popen(argv, cwd=work, env=environment, stdin=subprocess.DEVNULL,
