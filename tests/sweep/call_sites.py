@@ -15,6 +15,7 @@ import re
 import subprocess
 from pathlib import Path
 
+TOOLS = ("objdump", "llvm-symbolizer")
 # The translator's own code; the stand-in and the libraries are not.
 OWN_FOLDERS = ("core", "writer", "driver")
 

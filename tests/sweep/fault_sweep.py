@@ -4,15 +4,16 @@ of a toolkit call is made to receive a failure, and every such run must still
 end in order.
 
 For each model file in the examples folders the sweep first translates it
-without faults, with every level option at "All", and learns from the
-stand-in session which toolkit calls the run made and from where
-(STANDIN_CALLS names each call's site by its return address). A call site is
-a call and the place in the translator's own code (core/, writer/, driver/)
-that makes it. Then it fails each call site once with -1
-(PRO_TK_GENERAL_ERROR) and once with -11 (PRO_TK_COMM_ERROR), at its first
-call there, in the model that reaches the site in the shortest run; with
-"--matrix wide" it fails every site in every model that reaches it. Each run
-must:
+without faults, in each of a few settings (every level option at "All";
+then also with quilts, text envelopes and dimension locations; then in a
+session of an older release), and learns from the stand-in session which
+toolkit calls the run made and from where (STANDIN_CALLS names each call's
+site by its return address). A call site is a call and the place in the
+translator's own code (core/, writer/, driver/) that makes it. Then it fails
+each call site once with -1 (PRO_TK_GENERAL_ERROR) and once with -11
+(PRO_TK_COMM_ERROR), at its first call there, in the translation that
+reaches the site with the fewest calls; with "--matrix wide" it fails every
+site in every model that reaches it. Each run must:
 
 - end by itself within the timeout, by no signal and with no sanitizer report;
 - exit 0 or with the planned status;
@@ -29,8 +30,9 @@ must:
 - have reached the planned fault (the journal notes it).
 
 New calls, sites and examples are taken in by themselves. At its end the
-sweep names the call sites of the program that no model reaches. Standard
-library only; binutils' addr2line and objdump name the sites.
+sweep counts the call sites of the program that no model reaches. Standard
+library only; binutils' objdump and LLVM's llvm-symbolizer find and name the
+sites.
 """
 
 import argparse
@@ -111,13 +113,16 @@ class Sites:
 
 def plan(sites, learned, matrix, wanted_calls):
     """The fault cases: each own call site with each status, at its first
-    call in the translation (model and setting) whose learning run was the
-    shortest among those that reach it; with "wide", in every model that
-    reaches it."""
-    by_length = sorted(sites.uses, key=lambda run: learned[run].seconds)
+    call in the translation (model and setting) that reaches it with the
+    fewest toolkit calls, a measure of its length that does not vary from
+    one sweep to the next; with "wide", in every model that reaches it."""
+    def length(run):
+        example, setting = run
+        return len(learned[run].calls), str(example), SETTINGS.index(setting)
+
     cases = []
     covered = set()
-    for example, setting in by_length:
+    for example, setting in sorted(sites.uses, key=length):
         for key in sites.uses[(example, setting)]:
             call, site = key
             if not sites.own(key) or (wanted_calls and call not in wanted_calls):
@@ -128,7 +133,7 @@ def plan(sites, learned, matrix, wanted_calls):
             covered.add(unit)
             cases += [Case(example, call, status, 1, site, setting) for status in PLANNED_STATUSES]
     # The longest runs first, so that none is left alone at the end.
-    return sorted(cases, key=lambda case: -learned[(case.example, case.setting)].seconds)
+    return sorted(cases, key=lambda case: length((case.example, case.setting)), reverse=True)
 
 
 def absolute(path):
@@ -157,6 +162,10 @@ def parse_options():
 
 def main():
     options = parse_options()
+    missing = [tool for tool in call_sites.TOOLS if shutil.which(tool) is None]
+    if missing:
+        print(f"the sweep needs {' and '.join(missing)} (scripts/setup.sh installs them)", file=sys.stderr)
+        return 1
     started = time.monotonic()
     scratch = Path(tempfile.mkdtemp(prefix="fault-sweep-"))
     failures = []

@@ -11,7 +11,6 @@ import shutil
 import signal
 import subprocess
 import tempfile
-import time
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
@@ -80,7 +79,6 @@ class Outcome:
     well_formed: bool = False
     journal: list = dataclasses.field(default_factory=list)
     calls: list = dataclasses.field(default_factory=list)  # (call, site) in order
-    seconds: float = 0
 
 
 def parse_records(data):
@@ -144,7 +142,6 @@ class Translator:
                 "-e", str(self.options.creo), "-p", "/opt/creo", "-appVersion", PROGRAM_VERSION] + LEVEL_OPTIONS \
             + list(case.setting.options)
         outcome = Outcome()
-        started = time.monotonic()
         process = subprocess.Popen(argv, cwd=work, env=environment, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
         try:
@@ -154,7 +151,6 @@ class Translator:
             os.killpg(process.pid, signal.SIGKILL)
             records, errors = process.communicate()
             outcome.timed_out = True
-        outcome.seconds = time.monotonic() - started
         outcome.records = parse_records(records)
         outcome.errors = errors.decode("utf-8", "replace")
         exit_line = EXIT_LINE.search(outcome.errors)
