@@ -89,17 +89,22 @@ TEST_F(StandinSessionTest, PlannedFaultWithoutNthHitsEveryCall)
 
 TEST_F(StandinSessionTest, PlannedFaultAtASiteCountsTheCallsMadeThereOnly)
 {
-    ProMdl model = nullptr;
-    ASSERT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
     setenv("STANDIN_CALLS", (folder / "calls.txt").c_str(), 1);
     standin::Session::Get().Reset();
+    ProMdl model = nullptr;
+    ASSERT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
     DisplayedHere(model);
     DisplayedThere(model);
     unsetenv("STANDIN_CALLS");
     std::istringstream calls(ReadFile(folder / "calls.txt"));
-    std::string call, here, there;
-    calls >> call >> here >> call >> there;
-    ASSERT_EQ(call, "ProMdlDisplay");
+    std::vector<std::string> sites;
+    for (std::string call, site; calls >> call >> site;) {
+        if (call == "ProMdlDisplay") {
+            sites.push_back(site);
+        }
+    }
+    ASSERT_EQ(sites.size(), 2u);
+    std::string here = sites[0], there = sites[1];
     ASSERT_NE(here, there);
     EXPECT_EQ(here.rfind("units_tests+0x", 0), 0u) << here;
 
