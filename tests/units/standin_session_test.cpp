@@ -206,7 +206,7 @@ TEST(StandinSettings, AMisspeltSettingsFileStopsTheRunWithItsReason)
     } cases[] = {
         {R"({"faults": [{"call": "ProMdlDisplay", "statu": -4}]})", "at /faults/0/statu: unknown key"},
         {R"({"faults": [{"call": "ProMdlDisplay", "status": -4, "nth": 0}]})", "an nth of 1 or more"},
-        {R"({"faults": [{"call": "ProMdlDisplay", "status": -4, "site": ""}]})", "and a site"},
+        {R"({"faults": [{"call": "ProMdlDisplay", "status": -4, "site": ""}]})", "a site that is not empty"},
         {R"({"relase": 40})", "at /relase: unknown key"},
     };
     for (const auto& c : cases) {

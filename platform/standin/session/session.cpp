@@ -31,7 +31,8 @@ void ReadFaults(const JsonNode& list, SessionSettings& settings)
         ReadKeys(entry, kFaultKeys, fault);
         if (fault.call.empty() || fault.status == 0 || (entry.Has("nth") && fault.nth < 1) ||
             (entry.Has("site") && fault.site.empty())) {
-            entry.Fail("a fault needs a call, a non-zero status and, if given, an nth of 1 or more and a site");
+            entry.Fail("a fault needs a call, a non-zero status and, if given, an nth of 1 or more and a site "
+                       "that is not empty");
         }
         settings.faults.push_back(fault);
     }
