@@ -11,6 +11,7 @@ Standard library only; it runs binutils' objdump and LLVM's llvm-symbolizer
 """
 
 import dataclasses
+import os
 import re
 import subprocess
 from pathlib import Path
@@ -124,6 +125,7 @@ class Resolver:
         self.base = load_base(self.program)
         self.known = {}
         self.direct_calls = set()  # return offsets of direct calls: see program_call_sites
+        self.source_files = {}
 
     def places(self, offsets):
         """Offset -> Place for each return address offset; the place is that
@@ -150,11 +152,27 @@ class Resolver:
     def frame(self, function, location):
         file_and_line = location.rpartition(":")[0]  # "FILE:LINE:COLUMN"
         file, _, line = file_and_line.rpartition(":")
-        try:
-            file = Path(file).resolve().relative_to(self.source_folder).as_posix()
-        except (OSError, ValueError):
-            pass
-        return Frame(function, file, int(line) if line.isdigit() else 0)
+        return Frame(function, self.source_file(file), int(line) if line.isdigit() else 0)
+
+    def source_file(self, file):
+        """The file relative to the source folder where it is one of its
+        files, else as given. The debugging information may name the file in
+        another checkout (a compiler cache shares objects between checkouts)
+        or through the build tree's links, so the longest tail of the path
+        that names a file of this source folder counts."""
+        if file not in self.source_files:
+            parts = Path(os.path.normpath(file)).parts
+            found = file
+            for start in range(len(parts)):
+                candidate = self.source_folder.joinpath(*parts[start:])
+                if candidate.is_file():
+                    try:
+                        found = candidate.resolve().relative_to(self.source_folder).as_posix()
+                    except ValueError:
+                        continue
+                    break
+            self.source_files[file] = found
+        return self.source_files[file]
 
     @staticmethod
     def is_own(file):

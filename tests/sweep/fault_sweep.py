@@ -197,6 +197,9 @@ def main():
                     learned[(example, setting)] = outcome
             sites = sites.result()
             sites.learn(learned)
+            if learned and not sites.reached():
+                failures.append("FAIL the learning runs reached no call site in the translator's own code: "
+                                "its debugging information names no file of this source folder")
             cases = plan(sites, learned, options.matrix, set(options.call))
             pending = {pool.submit(translator.run, case): case for case in cases}
             for future in concurrent.futures.as_completed(pending):
