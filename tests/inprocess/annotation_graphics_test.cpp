@@ -58,6 +58,7 @@ TEST_F(AnnotationGraphics, EveryArrayIsFreedWhicheverSizeCannotBeRead)
         std::vector<std::string> journal = Journal();
         return std::count(journal.begin(), journal.end(), "fault ProArraySizeGet -1");
     };
+    bool outlineListFailed = false;
     for (int nth = 1; nth < 100; ++nth) {
         UseSettings(R"({"faults": [{"call": "ProArraySizeGet", "status": -1, "nth": )" + std::to_string(nth) + "}]}");
         ProMdl model = Load("notes/graphics.prt");
@@ -65,8 +66,11 @@ TEST_F(AnnotationGraphics, EveryArrayIsFreedWhicheverSizeCannotBeRead)
         int arraysBefore = standin::LiveArrays();
         WriteAnnotationGraphics({PRO_NOTE, 1, model}, false);
         EXPECT_EQ(standin::LiveArrays(), arraysBefore) << "with size read " << nth << " failing";
+        // The outline whose list could not be sized is written without points.
+        const TiXmlElement* outline = pmi.LastChild("Graphics")->FirstChildElement("Outline");
+        outlineListFailed = outlineListFailed || (outline != nullptr && outline->FirstChildElement() == nullptr);
         if (faultsFired() == faultsBefore) {
-            EXPECT_GT(nth, 3) << "the graphics read too few sizes to reach the outline";
+            EXPECT_TRUE(outlineListFailed) << "no failing size read reached the outline's list";
             return;
         }
     }

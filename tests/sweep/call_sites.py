@@ -42,7 +42,10 @@ class Place:
     """Where a call instruction lies: its frames, innermost first (those of
     inlined functions, then the function that holds them)."""
     frames: tuple
-    own: bool
+
+    @property
+    def own(self):
+        return is_own(self.frames[0].file)
 
     def describe(self):
         inner = self.frames[0]
@@ -56,7 +59,13 @@ class Place:
         return next((f for f in outside_core if not f.function.startswith("operator()")), outside_core[0])
 
 
-UNKNOWN_PLACE = Place((Frame("??", "??", 0),), False)
+UNKNOWN_PLACE = Place((Frame("??", "??", 0),))
+
+
+def is_own(file):
+    """Whether a file, relative to the source folder, is the translator's."""
+    parts = Path(file).parts
+    return len(parts) > 1 and not Path(file).is_absolute() and parts[0] in OWN_FOLDERS
 
 
 def bare_name(function):
@@ -119,12 +128,12 @@ def load_base(program):
 class Resolver:
     """Finds the source place of return addresses in one program."""
 
-    def __init__(self, program, source_folder):
+    def __init__(self, program, source_folder, direct_calls=()):
         self.program = Path(program)
         self.source_folder = Path(source_folder).resolve()
         self.base = load_base(self.program)
+        self.direct_calls = set(direct_calls)  # return offsets of direct calls (program_call_sites)
         self.known = {}
-        self.direct_calls = set()  # return offsets of direct calls: see program_call_sites
         self.source_files = {}
 
     def places(self, offsets):
@@ -143,7 +152,7 @@ class Resolver:
             for offset, block in zip(wanted, blocks):
                 lines = block.strip("\n").splitlines()
                 frames = tuple(self.frame(function, location) for function, location in zip(lines[::2], lines[1::2]))
-                self.known[offset] = Place(frames, self.is_own(frames[0].file)) if frames else UNKNOWN_PLACE
+                self.known[offset] = Place(frames) if frames else UNKNOWN_PLACE
         return {offset: self.known[offset] for offset in offsets}
 
     def call_start(self, offset):
@@ -173,11 +182,6 @@ class Resolver:
                     break
             self.source_files[file] = found
         return self.source_files[file]
-
-    @staticmethod
-    def is_own(file):
-        parts = Path(file).parts
-        return len(parts) > 1 and not Path(file).is_absolute() and parts[0] in OWN_FOLDERS
 
 
 def program_call_sites(program, call_names):

@@ -74,10 +74,9 @@ class Sites:
 
     def __init__(self, translator):
         self.translator = translator
-        self.resolver = call_sites.Resolver(translator, SOURCE_FOLDER)
         names = call_sites.toolkit_call_names(SOURCE_FOLDER / "platform" / "standin")
         program = call_sites.program_call_sites(translator, names)
-        self.resolver.direct_calls = {offset for _, offset in program}
+        self.resolver = call_sites.Resolver(translator, SOURCE_FOLDER, (offset for _, offset in program))
         places = self.resolver.places([offset for _, offset in program])
         self.program = {(call, offset): places[offset] for call, offset in program if places[offset].own}
         self.receivers = lost_sessions.Receivers((call, place) for (call, _), place in self.program.items())

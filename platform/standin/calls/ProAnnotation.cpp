@@ -135,14 +135,15 @@ ProError ProAnnotationelemReferencesCollect(const ProAnnotationElem* element, in
 
 ProError ProAnnotationreferencearrayFree(ProAnnotationReference* references)
 {
-    return standin::ReleaseCall("ProAnnotationreferencearrayFree", STANDIN_SITE, &references, [](ProAnnotationReference* array) {
+    auto release = [](ProAnnotationReference* array) {
         int count = standin::ArrayCount(array);
         for (int i = 0; i < count; ++i) {
             delete array[i].reference;
             delete array[i].collection;
         }
         return count >= 0 && standin::FreeArray(array);
-    });
+    };
+    return standin::ReleaseCall("ProAnnotationreferencearrayFree", STANDIN_SITE, &references, release);
 }
 
 ProError ProAnnotationTextstyleGet(const ProAnnotation* annotation, ProMdl, const void*, const void*,

@@ -133,7 +133,7 @@ ProError ProPartTessellate(ProMdl part, double chordHeight, double angleControl,
 
 ProError TessellationArrayRelease(ProSurfaceTessellationData** tessellation)
 {
-    return standin::ReleaseCall("TessellationArrayRelease", STANDIN_SITE, tessellation, [](ProSurfaceTessellationData* held) {
+    auto release = [](ProSurfaceTessellationData* held) {
         int count = standin::ArrayCount(held);
         if (count < 0) {
             return false;
@@ -141,7 +141,8 @@ ProError TessellationArrayRelease(ProSurfaceTessellationData** tessellation)
         std::vector<ProSurfaceTessellationData> records(held, held + count);
         ReleaseRecords(records);
         return standin::FreeArray(held);
-    });
+    };
+    return standin::ReleaseCall("TessellationArrayRelease", STANDIN_SITE, tessellation, release);
 }
 
 ProError ProSurfacetessellationinputAlloc(ProSurfaceTessellationInput* input)
@@ -176,10 +177,11 @@ ProError ProSurfacetessellationinputAnglecontrolSet(ProSurfaceTessellationInput 
 
 ProError ProSurfacetessellationinputFree(ProSurfaceTessellationInput input)
 {
-    return standin::ReleaseCall("ProSurfacetessellationinputFree", STANDIN_SITE, &input, [](ProSurfaceTessellationInput held) {
+    auto release = [](ProSurfaceTessellationInput held) {
         delete held;
         return true;
-    });
+    };
+    return standin::ReleaseCall("ProSurfacetessellationinputFree", STANDIN_SITE, &input, release);
 }
 
 ProError ProSurfaceTessellationGet(ProSurface surface, ProSurfaceTessellationInput input,

@@ -1,5 +1,6 @@
 #include "platform/standin/session/session.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -126,10 +127,6 @@ void Session::Reset()
     callList_ = std::ofstream();
     siteCallCounts_.clear();
     ReadSettings();
-    faultsNameSites_ = false;
-    for (const Fault& fault : settings_.faults) {
-        faultsNameSites_ = faultsNameSites_ || !fault.site.empty();
-    }
 }
 
 const std::string& Session::CachedSiteName(const void* site)
@@ -152,8 +149,10 @@ int Session::PlannedFailure(const char* call, const void* site)
         // every call it made.
         callList_ << call << ' ' << CachedSiteName(site) << std::endl;
     }
+    // A call that a fault ties to a site is counted per site as well.
     int siteCount = 0;
-    if (faultsNameSites_) {
+    if (std::any_of(settings_.faults.begin(), settings_.faults.end(),
+                    [&](const Fault& fault) { return fault.call == call && !fault.site.empty(); })) {
         siteCount = ++siteCallCounts_[{call, CachedSiteName(site)}];
     }
     for (const Fault& fault : settings_.faults) {

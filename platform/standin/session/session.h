@@ -89,7 +89,6 @@ private:
     std::map<std::string, int> callCounts_;
     std::map<std::pair<std::string, std::string>, int> siteCallCounts_;  // (call, site)
     std::unordered_map<const void*, std::string> siteNames_;
-    bool faultsNameSites_ = false;
     std::map<std::filesystem::path, std::unique_ptr<ProMdlObject>> models_;
     std::vector<ProMdl> loadOrder_;  // FindModel finds the model loaded first
     // Loaded models by the absolute path they were asked for with, so that
