@@ -46,6 +46,10 @@ public:
     // Through the caller, which appends "-logpipe NAME".
     TranslationResult Run(const std::vector<std::string>& arguments);
 
+    // The caller with exactly these arguments: "records" holds its standard
+    // output, "callerErrors" its standard error.
+    TranslationResult RunCallerAlone(const std::vector<std::string>& arguments);
+
     // The translator alone, without the caller and its pipe: no records.
     TranslationResult RunWithoutCaller(const std::vector<std::string>& arguments);
 
