@@ -66,7 +66,7 @@ TEST(CallerRun, PrintsItsUsageOnHelpAndOnAWrongCommandLine)
 {
     const std::string usageLine = "usage: nimbus-caller [--raw] [--pipe NAME] TRANSLATOR [ARGUMENTS...]\n";
     TranslationRun help;
-    auto helped = help.RunCallerAlone({"--help"});
+    auto helped = help.RunAsIs({CALLER_PATH, "--help"});
     EXPECT_EQ(helped.processStatus, 0);
     EXPECT_EQ(helped.records.rfind(usageLine, 0), 0u) << helped.records;
     EXPECT_NE(helped.records.find("  --pipe NAME "), std::string::npos) << helped.records;
@@ -83,7 +83,9 @@ TEST(CallerRun, PrintsItsUsageOnHelpAndOnAWrongCommandLine)
     };
     for (const auto& c : cases) {
         TranslationRun run;
-        auto result = run.RunCallerAlone(c.arguments);
+        std::vector<std::string> argv{CALLER_PATH};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        auto result = run.RunAsIs(argv);
         std::string shown = ::testing::PrintToString(c.arguments);
         EXPECT_EQ(result.processStatus, 2) << shown;
         EXPECT_EQ(result.records, "") << shown;

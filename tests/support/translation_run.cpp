@@ -50,13 +50,6 @@ TranslationResult TranslationRun::Run(const std::vector<std::string>& arguments)
     return result;
 }
 
-TranslationResult TranslationRun::RunCallerAlone(const std::vector<std::string>& arguments)
-{
-    std::vector<std::string> argv{CALLER_PATH};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return Execute(argv);
-}
-
 TranslationResult TranslationRun::RunWithoutCaller(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> argv{TRANSLATOR_PATH};
