@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libtinyxml-dev libfmt-dev nlohmann-json3-dev libgtest-dev libgmock-dev
           libbenchmark-dev libsodium-dev ninja-build ccache
-          libmimalloc-dev libexpat1-dev
+          libmimalloc-dev libexpat1-dev python3
           clang libclang-rt-dev llvm)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,23 +1,67 @@
 #!/usr/bin/env bash
-# Sets up, builds and translates a bundled example model through the caller,
-# showing the log. The description is written beside the output path, in out/.
+# Sets up, builds the translator and the caller, and translates a model
+# through the caller, showing the log. The run takes place in out/ of the
+# project; the description is written beside the output path.
 # Usage: scripts/translate-example.sh [MODEL] [extra translator options]
+#   MODEL is a path from the folder the script is run from (or, failing that,
+#   from the project root); examples/gearbox.asm when the first argument is
+#   missing or is an option.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+here="$PWD"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+me="$(basename "$0")"
 
+model=examples/gearbox.asm
+if [ $# -gt 0 ] && [ "${1:0:1}" != "-" ]; then
+    model="$1"
+    shift
+fi
+case "$model" in
+    /*) candidates=("$model") ;;
+    *) candidates=("$here/$model" "$root/$model") ;;
+esac
+modelPath=""
+for candidate in "${candidates[@]}"; do
+    if [ -f "$candidate" ]; then
+        modelPath="$candidate"
+        break
+    fi
+done
+if [ -z "$modelPath" ]; then
+    echo "$me: no model file $model (looked for ${candidates[*]})" >&2
+    exit 2
+fi
+
+# The translator takes the last "-o"; its description is that path less its
+# last four characters (all of it when shorter), plus ".xml".
+name="$(basename "${modelPath%.*}")"
+output="$name.stp"
+for ((i = 1; i < $#; ++i)); do
+    if [ "${!i}" = "-o" ]; then
+        i=$((i + 1))
+        output="${!i}"
+    fi
+done
+description="${output:0:$((${#output} >= 4 ? ${#output} - 4 : ${#output}))}.xml"
+case "$description" in
+    /*) ;;
+    *) description="$root/out/$description" ;;
+esac
+shown="${description#"$here"/}"
+
+cd "$root"
 scripts/setup.sh
-scripts/build.sh
-model="${1:-examples/gearbox.asm}"
-shift || true
-name="$(basename "${model%.*}")"
+scripts/build.sh NimbusQuellbridge nimbus-caller
 mkdir -p out
 cd out
-rm -f "$name.xml"
+rm -f "$description"
 status=0
 ../build/tools/nimbus-caller ../build/NimbusQuellbridge \
-    -i "../$model" -o "$name.stp" -e ../examples/creo/parametric.exe -p /opt/creo \
+    -i "$modelPath" -o "$name.stp" -e ../examples/creo/parametric.exe -p /opt/creo \
     -appVersion 4.6.6.27031 "$@" || status=$?
-if [ -f "$name.xml" ]; then
-    echo "description: out/$name.xml" >&2
+if [ -f "$description" ]; then
+    echo "description: $shown" >&2
+else
+    echo "description: none written (it would be $shown)" >&2
 fi
 exit "$status"

@@ -1,5 +1,5 @@
-// The caller tool: how it shows records and decodes exit codes, and a run of
-// the translator through it.
+// The caller tool: how it shows records and decodes exit codes, its own
+// command line, and a run of the translator through it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -58,6 +58,39 @@ TEST(CallerRun, RelaysRecordsAndTheExitCodeOfAFailedStart)
     EXPECT_NE(result.records.find("4\nError occurred while starting Pro/Engineer: -1\n"), std::string::npos);
     EXPECT_EQ(result.exitCode, -1);
     EXPECT_EQ(result.processStatus, 255);
+}
+
+// The caller's own command line: help on request, usage when it has no
+// translator to start or an option it does not know.
+TEST(CallerRun, PrintsItsUsageOnHelpAndOnAWrongCommandLine)
+{
+    const std::string usageLine = "usage: nimbus-caller [--raw] [--pipe NAME] TRANSLATOR [ARGUMENTS...]\n";
+    TranslationRun help;
+    auto helped = help.RunAsIs({CALLER_PATH, "--help"});
+    EXPECT_EQ(helped.processStatus, 0);
+    EXPECT_EQ(helped.records.rfind(usageLine, 0), 0u) << helped.records;
+    EXPECT_NE(helped.records.find("  --pipe NAME "), std::string::npos) << helped.records;
+    EXPECT_EQ(helped.callerErrors, "");
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string complaint;  // printed before the usage
+    } cases[] = {
+        {{}, ""},
+        {{"--raw"}, ""},
+        {{"--raw", "--pipe"}, "nimbus-caller: unknown option or missing value: --pipe\n"},
+        {{"--verbose", TRANSLATOR_PATH}, "nimbus-caller: unknown option or missing value: --verbose\n"},
+    };
+    for (const auto& c : cases) {
+        TranslationRun run;
+        std::vector<std::string> argv{CALLER_PATH};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        auto result = run.RunAsIs(argv);
+        std::string shown = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(result.processStatus, 2) << shown;
+        EXPECT_EQ(result.records, "") << shown;
+        EXPECT_EQ(result.callerErrors, c.complaint + helped.records) << shown;
+    }
 }
 
 }  // namespace

@@ -46,6 +46,11 @@ public:
     // Through the caller, which appends "-logpipe NAME".
     TranslationResult Run(const std::vector<std::string>& arguments);
 
+    // A program and its arguments as they stand, the caller included only if
+    // named: "records" holds its standard output, "callerErrors" its standard
+    // error.
+    TranslationResult RunAsIs(const std::vector<std::string>& argv) { return Execute(argv); }
+
     // The translator alone, without the caller and its pipe: no records.
     TranslationResult RunWithoutCaller(const std::vector<std::string>& arguments);
 

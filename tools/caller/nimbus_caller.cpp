@@ -6,6 +6,7 @@
 //
 // --raw writes the record bytes unchanged to standard output. The documented
 // exit code (777, 778, 999, negative statuses) is shown on standard error.
+// --help prints the usage; no translator prints it on standard error.
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -38,21 +39,32 @@ struct Options {
     std::vector<std::string> command;
 };
 
-int Usage()
-{
-    std::fprintf(stderr, "usage: nimbus-caller [--raw] [--pipe NAME] TRANSLATOR [ARGUMENTS...]\n");
-    return 2;
-}
+constexpr const char* kUsage =
+    "usage: nimbus-caller [--raw] [--pipe NAME] TRANSLATOR [ARGUMENTS...]\n"
+    "Serves a log pipe, starts TRANSLATOR with ARGUMENTS and \"-logpipe NAME\", prints\n"
+    "the records it sends and ends with its process status; the documented exit\n"
+    "code is shown on standard error.\n"
+    "  --raw        print the record bytes as they come\n"
+    "  --pipe NAME  serve the pipe under NAME (default: nimbus-PID)\n"
+    "  --help       print this text\n";
 
-bool ParseOptions(int argc, char** argv, Options& options)
+enum class Parsed { Run, Help, Wrong };
+
+Parsed ParseOptions(int argc, char** argv, Options& options)
 {
     int i = 1;
     for (; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--raw") {
+        if (arg == "--help") {
+            return Parsed::Help;
+        } else if (arg == "--raw") {
             options.raw = true;
         } else if (arg == "--pipe" && i + 1 < argc) {
             options.pipeName = argv[++i];
+        } else if (arg.starts_with("--")) {
+            // No translator path starts so; an option of ours misspelt or without its value.
+            std::fprintf(stderr, "nimbus-caller: unknown option or missing value: %s\n", arg.c_str());
+            return Parsed::Wrong;
         } else {
             break;
         }
@@ -63,7 +75,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
     if (options.pipeName.empty()) {
         options.pipeName = "nimbus-" + std::to_string(getpid());
     }
-    return !options.command.empty();
+    return options.command.empty() ? Parsed::Wrong : Parsed::Run;
 }
 
 bool MakePipeFolder(const std::string& folder)
@@ -229,8 +241,15 @@ private:
 int main(int argc, char** argv)
 {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        return Usage();
+    switch (ParseOptions(argc, argv, options)) {
+    case Parsed::Help:
+        std::fputs(kUsage, stdout);
+        return 0;
+    case Parsed::Wrong:
+        std::fputs(kUsage, stderr);
+        return 2;
+    case Parsed::Run:
+        break;
     }
     std::signal(SIGPIPE, SIG_IGN);
     std::string folder = standin::PipeFolder();
