@@ -19,7 +19,9 @@ reaches the site with the fewest calls; with "--matrix wide" it fails every
 site in every model that reaches it. Each run must:
 
 - end by itself within the timeout, by no signal and with no sanitizer report;
-- exit 0 or with the planned status;
+- exit 0 or with the planned status (on a road also with a status that a
+  later call of the road gives, roads.py);
+- on a road without faults, show in the journal that it took the road;
 - exit -11 whenever its log records "Comm error status=";
 - exit -11 after a lost session at a site whose status reaches the comm
   error check, and go on where the translator lets a lost session go on
@@ -180,8 +182,12 @@ def main():
     try:
         translator = Translator(options, scratch)
         examples = [e for folder in options.examples for e in examples_in(folder, set(options.example))]
-        road_runs = roads.road_runs(scratch, options.account_tool or options.caller.with_name("standin-account"),
-                                    set(options.example))
+        try:
+            road_runs = roads.road_runs(scratch, options.account_tool or options.caller.with_name("standin-account"),
+                                        set(options.example))
+        except RuntimeError as error:
+            print(error, file=sys.stderr)
+            return 1
         if not examples and not road_runs:
             print(f"no example models in {' '.join(map(str, options.examples))}", file=sys.stderr)
             return 1
