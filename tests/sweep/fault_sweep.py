@@ -6,7 +6,10 @@ end in order.
 For each model file in the examples folders the sweep first translates it
 without faults, in each of a few settings (every level option at "All";
 then also with quilts, text envelopes and dimension locations; then in a
-session of an older release), and learns from the stand-in session which
+session of an older release), and the models of the roads that only they
+lead to (roads.py: a named simplified representation, a family instance by
+name and in the dialog, the Windchill import by login and by the task
+application), and learns from the stand-in session which
 toolkit calls the run made and from where (STANDIN_CALLS names each call's
 site by its return address). A call site is a call and the place in the
 translator's own code (core/, writer/, driver/) that makes it. Then it fails
@@ -16,7 +19,9 @@ reaches the site with the fewest calls; with "--matrix wide" it fails every
 site in every model that reaches it. Each run must:
 
 - end by itself within the timeout, by no signal and with no sanitizer report;
-- exit 0 or with the planned status;
+- exit 0 or with the planned status (on a road also with a status that a
+  later call of the road gives, roads.py);
+- on a road without faults, show in the journal that it took the road;
 - exit -11 whenever its log records "Comm error status=";
 - exit -11 after a lost session at a site whose status reaches the comm
   error check, and go on where the translator lets a lost session go on
@@ -47,6 +52,7 @@ from pathlib import Path
 
 import call_sites
 import lost_sessions
+import roads
 import run_checks
 from translation_runs import Case, Setting, Translator
 
@@ -117,7 +123,7 @@ def plan(sites, learned, matrix, wanted_calls):
     one sweep to the next; with "wide", in every model that reaches it."""
     def length(run):
         example, setting = run
-        return len(learned[run].calls), str(example), SETTINGS.index(setting)
+        return len(learned[run].calls), str(example), setting.describe()
 
     cases = []
     covered = set()
@@ -147,6 +153,8 @@ def parse_options():
     parser.add_argument("--examples", required=True, type=absolute, nargs="+",
                         help="the folders of example models (and of fixtures the sweep should take in)")
     parser.add_argument("--creo", required=True, type=absolute, help="the session executable given with -e")
+    parser.add_argument("--account-tool", type=absolute,
+                        help="standin-account, which makes the Windchill roads' account (default: beside the caller)")
     parser.add_argument("--matrix", choices=("sites", "wide"), default="sites",
                         help="each call site once (sites) or in every model that reaches it (wide)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2, help="runs at once")
@@ -174,14 +182,21 @@ def main():
     try:
         translator = Translator(options, scratch)
         examples = [e for folder in options.examples for e in examples_in(folder, set(options.example))]
-        if not examples:
+        try:
+            road_runs = roads.road_runs(scratch, options.account_tool or options.caller.with_name("standin-account"),
+                                        set(options.example))
+        except RuntimeError as error:
+            print(error, file=sys.stderr)
+            return 1
+        if not examples and not road_runs:
             print(f"no example models in {' '.join(map(str, options.examples))}", file=sys.stderr)
             return 1
+        learning_runs = [(e, setting) for e in examples for setting in SETTINGS] + road_runs
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
             # Reading the program's sites takes seconds; the learning runs go on meanwhile.
             sites = pool.submit(Sites, options.translator)
             learning = {(e, setting): pool.submit(translator.run, Case(e, setting=setting), True)
-                        for e in examples for setting in SETTINGS}
+                        for e, setting in learning_runs}
             learned = {}
             for (example, setting), future in learning.items():
                 outcome = future.result()
@@ -226,7 +241,8 @@ def main():
         for (call, _), place in unreached:
             print(f"unreached: {call} from {place.describe()}")
     seconds = time.monotonic() - started
-    print(f"fault sweep: {len(examples)} models in {len(SETTINGS)} settings, {len(sites.reached())} call sites, "
+    print(f"fault sweep: {len(examples)} models in {len(SETTINGS)} settings and {len(road_runs)} roads, "
+          f"{len(sites.reached())} call sites, "
           f"{runs} runs, "
           f"{len(unreached)} call sites that no model reaches, {len(failures)} failed, {seconds:.0f} s")
     return 1 if failures else 0

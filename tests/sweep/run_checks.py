@@ -56,7 +56,10 @@ def problems(case, outcome, timeout, goes_on=None):
         found.append(f"ended by signal {outcome.signal}")
     elif outcome.exit_code is None:
         found.append("no exit code")
-    allowed = {0, case.status} if case.call else {0}
+    road = case.setting.road
+    allowed = {0}
+    if case.call:
+        allowed |= {case.status, *(road.later_statuses if road else ())}
     if outcome.exit_code is not None and outcome.exit_code not in allowed:
         found.append(f"exit code {outcome.exit_code}, expected one of {sorted(allowed)}")
     messages = [r for r in outcome.records if r.kind == "message"]
@@ -81,6 +84,9 @@ def problems(case, outcome, timeout, goes_on=None):
             break
     if depth > 0:
         found.append(f"{depth} scope(s) never ended")
+    if road and not case.call:
+        found += [f'the road was not taken: no journal line "{mark}"' for mark in road.marks
+                  if mark not in outcome.journal]
     if case.call and f"fault {case.call} {case.status}" not in outcome.journal:
         found.append("the planned fault was never reached")
     elif case.call:

@@ -21,14 +21,35 @@ SIGNAL_LINE = re.compile(r"translator ended by signal (\d+)")
 
 
 @dataclasses.dataclass(frozen=True)
+class Road:
+    """How a model that only a road of its own leads to reaches the
+    translator: what the user types, the files and environment the run
+    needs, and what shows that the road was taken."""
+    name: str
+    # Lines on standard input (the dialog's actions, the Windchill login);
+    # kept out of every report, as they may hold a password.
+    stdin: tuple = dataclasses.field(default=(), repr=False)
+    environment: tuple = ()  # (NAME, VALUE) pairs
+    files: tuple = ()  # (PATH, TEXT) written into the run's folder before it starts
+    input: str = ""  # the path given with -i, in the run's folder, instead of the model's own
+    marks: tuple = ()  # journal lines a run without faults must write
+    # Statuses a fault run may end with besides the planned one, where the
+    # failed call leaves a later call of the road nothing it can work with.
+    later_statuses: tuple = ()
+
+
+@dataclasses.dataclass(frozen=True)
 class Setting:
     """What a translation asks for beside the model and the levels at "All":
-    further options, and the release the session reports (its default when
-    None)."""
+    further options, the release the session reports (its default when
+    None), and the road the model takes when it needs one of its own."""
     options: tuple = ()
     release: int = None
+    road: Road = None
 
     def describe(self):
+        if self.road is not None:
+            return f" ({self.road.name})"
         parts = list(self.options) + ([f"release {self.release}"] if self.release is not None else [])
         return f" ({' '.join(parts)})" if parts else ""
 
@@ -137,15 +158,23 @@ class Translator:
         environment["STANDIN_SESSION"] = str(settings)
         if list_calls:
             environment["STANDIN_CALLS"] = str(work / "calls.txt")
+        road = case.setting.road or Road("")
+        environment.update(road.environment)
+        for path, text in road.files:
+            (work / path).parent.mkdir(parents=True, exist_ok=True)
+            (work / path).write_text(text, "utf-8")
         argv = [str(self.options.caller), "--raw", str(self.options.translator),
-                "-i", str(case.example), "-o", str(work / "model.stp"),
+                "-i", road.input or str(case.example), "-o", str(work / "model.stp"),
                 "-e", str(self.options.creo), "-p", "/opt/creo", "-appVersion", PROGRAM_VERSION] + LEVEL_OPTIONS \
             + list(case.setting.options)
         outcome = Outcome()
-        process = subprocess.Popen(argv, cwd=work, env=environment, stdin=subprocess.DEVNULL,
+        # Without lines the input is empty from the start: a dialog sees it end and closes.
+        stdin = "".join(line + "\n" for line in road.stdin).encode("utf-8") if road.stdin else None
+        process = subprocess.Popen(argv, cwd=work, env=environment,
+                                   stdin=subprocess.PIPE if stdin else subprocess.DEVNULL,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
         try:
-            records, errors = process.communicate(timeout=self.options.timeout)
+            records, errors = process.communicate(stdin, timeout=self.options.timeout)
         except subprocess.TimeoutExpired:
             # The caller and the translator form a process group of their own.
             os.killpg(process.pid, signal.SIGKILL)
