@@ -62,6 +62,13 @@ class Receivers:
         return key[:3] in table or key in table
 
 
+def unmatched(table, keys):
+    """The lines of the table that name none of the site keys."""
+    functions = {key[:3] for key in keys}
+    return {line for line in table
+            if not (line[:3] in functions if len(line) == 3 or line[3] == "any" else line in keys)}
+
+
 def record(path, lost_session_ends):
     """Adds to the table the sites where -11 let the run go on:
     `lost_session_ends` maps each site key to the set of whether -11 ended
