@@ -11,8 +11,8 @@ toolkit calls the run made and from where (STANDIN_CALLS names the return
 addresses of each call's stack). A call site is a call and the place in the
 translator's own code (core/, writer/, driver/) that receives its status, as
 the source names it whatever the optimiser inlined or turned into jumps; a
-planned fault names it by the start of the stack up to that place. Then it fails
-each call site once with -1 (PRO_TK_GENERAL_ERROR) and once with -11
+planned fault names it by the start of the stack up to that place. Then it
+fails each call site once with -1 (PRO_TK_GENERAL_ERROR) and once with -11
 (PRO_TK_COMM_ERROR), at its first call there, in the translation that
 reaches the site with the fewest calls; with "--matrix wide" it fails every
 site in every model that reaches it. Each run must:
@@ -33,8 +33,8 @@ site in every model that reaches it. Each run must:
 
 New calls, sites and examples are taken in by themselves; a full sweep fails
 on a line of lost_session_goes_on.txt that names no site a run reached. At
-its end the sweep counts the call sites of the program that no model reaches. Standard
-library only; binutils' objdump and LLVM's llvm-symbolizer find and name the
+its end the sweep counts the call sites of the program that no model
+reaches. Standard library only; binutils' objdump and LLVM's llvm-symbolizer find and name the
 sites.
 """
 
