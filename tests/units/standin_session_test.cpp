@@ -38,6 +38,29 @@ protected:
         return ProMdlFiletypeLoad(path, -1, 0, &model);
     }
 
+    // The frames of each ProMdlDisplay call that `display` makes, innermost
+    // first, as the call list gives them.
+    template <typename Display>
+    std::vector<std::vector<std::string>> DisplayStacks(Display&& display)
+    {
+        setenv("STANDIN_CALLS", (folder / "calls.txt").c_str(), 1);
+        standin::Session::Get().Reset();
+        ProMdl model = nullptr;
+        EXPECT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
+        display(model);
+        unsetenv("STANDIN_CALLS");
+        std::vector<std::vector<std::string>> stacks;
+        std::istringstream lines(ReadFile(folder / "calls.txt"));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string call;
+            if (words >> call && call == "ProMdlDisplay") {
+                stacks.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+            }
+        }
+        return stacks;
+    }
+
     TempFolder folder;
 };
 
@@ -104,22 +127,6 @@ TEST_F(StandinSessionTest, PlannedFaultWithoutNthHitsEveryCall)
     return displayed;
 }
 
-// The frames of each call of `call` in a call list, innermost first.
-std::vector<std::vector<std::string>> CallStacks(const std::filesystem::path& list, const std::string& call)
-{
-    std::vector<std::vector<std::string>> stacks;
-    std::istringstream lines(ReadFile(list));
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        std::string name;
-        words >> name;
-        if (name == call) {
-            stacks.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
-        }
-    }
-    return stacks;
-}
-
 std::string Joined(const std::vector<std::string>& frames)
 {
     std::string text;
@@ -131,20 +138,17 @@ std::string Joined(const std::vector<std::string>& frames)
 
 TEST_F(StandinSessionTest, PlannedFaultAtASiteCountsTheCallsMadeThereOnly)
 {
-    setenv("STANDIN_CALLS", (folder / "calls.txt").c_str(), 1);
-    standin::Session::Get().Reset();
-    ProMdl model = nullptr;
-    ASSERT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
-    DisplayedHere(model);
-    DisplayedThere(model);
-    unsetenv("STANDIN_CALLS");
-    auto stacks = CallStacks(folder / "calls.txt", "ProMdlDisplay");
+    auto stacks = DisplayStacks([](ProMdl model) {
+        DisplayedHere(model);
+        DisplayedThere(model);
+    });
     ASSERT_EQ(stacks.size(), 2u);
     std::string here = stacks[0].at(0), there = stacks[1].at(0);
     ASSERT_NE(here, there);
     EXPECT_EQ(here.rfind("units_tests+0x", 0), 0u) << here;
 
     UseSettings(R"({"faults": [{"call": "ProMdlDisplay", "status": -11, "nth": 2, "site": ")" + there + R"("}]})");
+    ProMdl model = nullptr;
     ASSERT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
     std::vector<bool> displayed = {DisplayedThere(model), DisplayedHere(model), DisplayedHere(model),
                                    DisplayedThere(model), DisplayedThere(model)};
@@ -153,14 +157,10 @@ TEST_F(StandinSessionTest, PlannedFaultAtASiteCountsTheCallsMadeThereOnly)
 
 TEST_F(StandinSessionTest, PlannedFaultAtSeveralFramesCountsTheCallsWhoseStackStartsWithThem)
 {
-    setenv("STANDIN_CALLS", (folder / "calls.txt").c_str(), 1);
-    standin::Session::Get().Reset();
-    ProMdl model = nullptr;
-    ASSERT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
-    DisplayedThroughOne(model);
-    DisplayedThroughTwo(model);
-    unsetenv("STANDIN_CALLS");
-    auto stacks = CallStacks(folder / "calls.txt", "ProMdlDisplay");
+    auto stacks = DisplayStacks([](ProMdl model) {
+        DisplayedThroughOne(model);
+        DisplayedThroughTwo(model);
+    });
     ASSERT_EQ(stacks.size(), 2u);
     ASSERT_GE(stacks[0].size(), 2u);
     ASSERT_GE(stacks[1].size(), 2u);
@@ -182,6 +182,7 @@ TEST_F(StandinSessionTest, PlannedFaultAtSeveralFramesCountsTheCallsWhoseStackSt
     for (const auto& c : cases) {
         UseSettings(R"({"faults": [{"call": "ProMdlDisplay", "status": -11, "nth": 2, "site": ")" + Joined(c.site) +
                     R"("}]})");
+        ProMdl model = nullptr;
         ASSERT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
         std::vector<bool> displayed = {DisplayedThroughOne(model), DisplayedThroughTwo(model),
                                        DisplayedThroughOne(model), DisplayedThroughTwo(model),
