@@ -199,11 +199,16 @@ class Resolver:
         for depth, return_offset in enumerate(stack):
             before = self.code.call_before(return_offset)
             start, target = before if before is not None else (return_offset - 1, None)
-            if target is not None and callee is not None and target != callee:
+            jumps = []
+            if callee is not None and target is not None and target != callee:
                 # The function called here reached the next one by jumps.
                 jumps = self.code.jump_path(target, callee)
+            elif callee is not None and target is None and before is not None:
+                # A call through a pointer to a function that jumped on.
+                jumps = self.code.indirect_jump_path(callee)
+            if jumps:
                 plan += [(jump, depth) for jump in reversed(jumps)]
-                if depth == 0 and jumps:
+                if depth == 0:
                     origin = jumps[-1]
             plan.append((start, depth))
             callee = self.code.function_at(start)

@@ -21,6 +21,12 @@ INSTRUCTION = re.compile(r"^\s*([0-9a-f]+):\t")
 BARE_NAME = re.compile(r"^(\w+)(?:\(.*\))?$")
 COLD_PART = " [clone .cold]"
 INSIDE_FUNCTION = re.compile(r"\+0x[0-9a-f]+$")
+# "  3326d:\tlea    -0x456(%rip),%rsi        # 32e1e <IsOrdinate(...)>": an
+# instruction that takes an address names it in a comment.
+TAKEN_ADDRESS = re.compile(r"#\s*([0-9a-f]+) <(.*)>$")
+# "00000000000bc348 R_X86_64_RELATIVE  *ABS*+0x0000000000010160": an address
+# the program's data holds (a function pointer in a table, for one).
+RELATIVE_RELOCATION = re.compile(r"^[0-9a-f]+\s+R_X86_64_RELATIVE\s+\*ABS\*\+0x([0-9a-f]+)$")
 ELF_EXECUTABLE = 2  # e_type of a program linked at a fixed address
 # Functions that end in a jump to one that ends in a jump...: how far to look.
 MOST_CHAINED_JUMPS = 3
@@ -52,7 +58,13 @@ class MachineCode:
         self.names = {}  # start offset -> name
         self.calls = {}  # return offset -> (offset of the call instruction, target start or None)
         self.jumps = {}  # function start -> [(offset of a jump, target function start)]
+        self.taken = set()  # offsets whose address the code or the data holds
         self.read(program)
+        self.read_data_addresses(program)
+        self.jumpers = {}  # function start -> the functions that jump to it
+        for start, jumps in self.jumps.items():
+            for _, to in jumps:
+                self.jumpers.setdefault(to, set()).add(start)
         self.starts.sort()
         by_name = {name: start for start, name in self.names.items()}
         bare_names = {}
@@ -93,12 +105,24 @@ class MachineCode:
                         if instruction:
                             pending_call = (int(instruction.group(1), 16) - self.base, None)
                         continue
+                if "\t" in line and "#" in line:
+                    taken = TAKEN_ADDRESS.search(line)
+                    if taken and INSIDE_FUNCTION.search(taken.group(2)) is None:
+                        self.taken.add(int(taken.group(1), 16) - self.base)
+                    continue
                 if line.endswith(">:"):
                     start = FUNCTION_START.match(line)
                     if start:
                         current = int(start.group(1), 16) - self.base
                         self.starts.append(current)
                         self.names[current] = start.group(2)
+
+    def read_data_addresses(self, program):
+        listing = subprocess.run(["objdump", "-R", str(program)], capture_output=True, text=True).stdout
+        for line in listing.splitlines():
+            relocation = RELATIVE_RELOCATION.match(line)
+            if relocation:
+                self.taken.add(int(relocation.group(1), 16) - self.base)
 
     def function_at(self, offset):
         """The start of the function that holds an offset (the function
@@ -140,6 +164,24 @@ class MachineCode:
                         further.append((to, path + [jump]))
             paths = further
         return []
+
+    def indirect_jump_path(self, target):
+        """The jumps by which a call through a pointer reached the function
+        at `target` when it cannot have called it: the target's address is
+        held nowhere, and one function whose address is held reaches it by
+        jumps. Empty otherwise (the pointer may have named the target)."""
+        if target in self.taken:
+            return []
+        paths = [path for path in (self.jump_path(start, target) for start in self.jumping_to(target)) if path]
+        return paths[0] if len(paths) == 1 else []
+
+    def jumping_to(self, target):
+        """The functions whose address is held that reach `target` by jumps."""
+        found, frontier = set(), {target}
+        for _ in range(MOST_CHAINED_JUMPS):
+            frontier = set().union(*(self.jumpers.get(function, set()) for function in frontier)) - found
+            found |= frontier
+        return sorted(start for start in found if start in self.taken)
 
     def toolkit_sites(self, call_names):
         """(call, offset) of every place that calls a toolkit call or jumps
