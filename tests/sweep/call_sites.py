@@ -172,11 +172,11 @@ def site_offset(site, program):
 class Resolver:
     """Finds the source place of the stacks of toolkit calls in one program."""
 
-    def __init__(self, program, source_folder, code=None):
+    def __init__(self, program, source_folder):
         self.program = Path(program)
         self.source_folder = Path(source_folder).resolve()
         self.base = load_base(self.program)
-        self.code = code or MachineCode(self.program)
+        self.code = MachineCode(self.program)
         self.symbolized = {}  # offset of an instruction -> its frames, innermost first
         self.source_files = {}
 

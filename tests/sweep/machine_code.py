@@ -52,6 +52,8 @@ def load_base(program):
 
 
 class MachineCode:
+    """The functions, calls and jumps of one program, read once."""
+
     def __init__(self, program):
         self.base = load_base(program)
         self.starts = []  # function start offsets, ascending
