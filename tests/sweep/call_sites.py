@@ -1,11 +1,16 @@
 """Call sites: the places in the translator's own code that receive the
 status of a toolkit call.
 
-The stand-in names the place a call came from by its return address, as
-"MODULE+0xOFFSET" (the offset into the program file that made the call). This
-module turns such names into the function, file and line of the source, and
-lists from the program's machine code every site that could make a toolkit
-call, so that the sweep can say which of them no model reaches.
+The stand-in names the place a call came from by the return addresses of its
+stack, innermost first, each as "MODULE+0xOFFSET" (the offset into the
+program file). This module turns such a stack into the functions, files and
+lines of the source, whatever the optimiser did with them: each return
+address gives the functions inlined at the call before it and the function
+that holds them, and where a function reached the next one by a jump (a tail
+call, which leaves no return address) the machine code shows the jump, whose
+place is put back in between. The function that receives the status is then
+found on that whole stack, so that a build with and one without inlining
+name it alike.
 Standard library only; it runs binutils' objdump and LLVM's llvm-symbolizer
 (which, unlike addr2line, names the innermost inlined function reliably).
 """
@@ -16,18 +21,21 @@ import re
 import subprocess
 from pathlib import Path
 
+from machine_code import MachineCode, load_base
+
 TOOLS = ("objdump", "llvm-symbolizer")
 # The translator's own code; the stand-in and the libraries are not.
 OWN_FOLDERS = ("core", "writer", "driver")
+CORE_FOLDER = "core/"
 
 # The names of the calls a planned fault can reach, as the stand-in gives
 # them to its fault check.
 CALL_NAME = re.compile(r'(?:STANDIN_CALL|ReleaseCall|PlannedFailure)\(\s*"(\w+)"')
-# "  4a5b5b:\tcall   4a6010 <ProMdlNameGet(ProMdl, wchar_t*)>" in objdump's
-# demangled listing; a call declared with C linkage carries no parameters.
-DIRECT_CALL = re.compile(r"^\s*([0-9a-f]+):\s+call\s+[0-9a-f]+ <(\w+)(?:\(.*\))?>$")
-DIRECT_CALL_LENGTH = 5  # e8 and a 32-bit displacement
-ELF_EXECUTABLE = 2  # e_type of a program linked at a fixed address
+# The scopes of a function's name that make it part of a lambda: the lambda,
+# and the function that stands for it where it is handed on as a function
+# pointer. An inlined lambda body is named "operator()" alone.
+LAMBDA_SCOPES = ("'lambda'", "{lambda")
+LAMBDA_MEMBERS = ("operator()", "_FUN(")
 
 
 @dataclasses.dataclass(frozen=True)
@@ -35,28 +43,63 @@ class Frame:
     function: str
     file: str  # relative to the source folder when it lies in it
     line: int
+    depth: int = 0  # which return address of the stack it stands for, from 0
+
+    def describe(self):
+        return f"{self.file}:{self.line} ({self.function})"
 
 
 @dataclasses.dataclass(frozen=True)
 class Place:
-    """Where a call instruction lies: its frames, innermost first (those of
-    inlined functions, then the function that holds them)."""
+    """Where a toolkit call came from: the frames of its stack, innermost
+    first (at each return address, the functions inlined there and then the
+    function that holds them)."""
     frames: tuple
+    origin: int = None  # the program's site that made the call (Resolver.plan)
 
     @property
     def own(self):
         return is_own(self.frames[0].file)
 
-    def describe(self):
-        inner = self.frames[0]
-        return f"{inner.file}:{inner.line} ({inner.function})"
+    def receiving(self):
+        """(index of the frame that receives the status, index of the
+        outermost frame that decided it). The receiver is the innermost
+        frame of the translator's code outside the core's helpers that is
+        not a lambda; a lambda counts as part of the function that holds it
+        while that function calls it, but where the walk reaches code that
+        is not the translator's (a visit of the toolkit, the standard
+        library) the innermost lambda receives it."""
+        first_lambda = None
+        for index, frame in enumerate(self.frames):
+            if not is_own(frame.file):
+                return (first_lambda if first_lambda is not None else 0), index
+            if frame.file.startswith(CORE_FOLDER):
+                continue
+            if not is_lambda(frame.function):
+                return index, index
+            if first_lambda is None:
+                first_lambda = index
+        return (first_lambda if first_lambda is not None else 0), len(self.frames) - 1
 
     def receiver(self):
-        """The frame of the translator's function that receives the status:
-        the innermost one outside the core's helpers and the bodies of
-        lambdas (which count as part of the function that holds them)."""
-        outside_core = [f for f in self.frames if not f.file.startswith("core/")] or list(self.frames)
-        return next((f for f in outside_core if not f.function.startswith("operator()")), outside_core[0])
+        return self.frames[self.receiving()[0]]
+
+    def settled(self):
+        """Whether the frames alone name the receiver, whatever calls the
+        outermost of them: it is a function of the translator's that is
+        neither a core helper nor a lambda."""
+        receiver = self.receiver()
+        return is_own(receiver.file) and not receiver.file.startswith(CORE_FOLDER) \
+            and not is_lambda(receiver.function)
+
+    def site_depth(self):
+        """How many return addresses name the site: those up to the one that
+        holds the last frame the receiver's choice looked at."""
+        return self.frames[self.receiving()[1]].depth + 1
+
+    def describe(self):
+        inner, receiver = self.frames[0], self.receiver()
+        return inner.describe() + ("" if receiver == inner else f" for {receiver.describe()}")
 
 
 UNKNOWN_PLACE = Place((Frame("??", "??", 0),))
@@ -66,6 +109,26 @@ def is_own(file):
     """Whether a file, relative to the source folder, is the translator's."""
     parts = Path(file).parts
     return len(parts) > 1 and not Path(file).is_absolute() and parts[0] in OWN_FOLDERS
+
+
+def is_lambda(function):
+    """Whether a function is part of a lambda, by the scopes of its name; a
+    lambda among template arguments or parameters
+    ("ReleaseGuard<Write()::'lambda'()>::~ReleaseGuard()") does not count."""
+    scopes = [""]
+    depth = 0
+    for index, character in enumerate(function):
+        if character in "(<":
+            depth += 1
+        elif character in ")>":
+            depth -= 1
+        elif depth == 0 and function.startswith("::", index):
+            scopes.append("")
+            continue
+        if depth == 0 and character == ":" and function.startswith("::", index - 1):
+            continue
+        scopes[-1] += character
+    return any(scope.startswith(LAMBDA_SCOPES) for scope in scopes) or scopes[-1].startswith(LAMBDA_MEMBERS)
 
 
 def bare_name(function):
@@ -106,57 +169,80 @@ def site_offset(site, program):
     return int(offset, 16)
 
 
-def load_base(program):
-    """The address the debugging information gives the program's first byte:
-    0 for a position-independent program, its first segment's address for
-    one linked at a fixed address."""
-    with open(program, "rb") as elf:
-        header = elf.read(64)
-        if header[16:18] != ELF_EXECUTABLE.to_bytes(2, "little"):
-            return 0
-        program_headers = int.from_bytes(header[32:40], "little")
-        entry_size = int.from_bytes(header[54:56], "little")
-        entries = int.from_bytes(header[56:58], "little")
-        for index in range(entries):
-            elf.seek(program_headers + index * entry_size)
-            entry = elf.read(entry_size)
-            if int.from_bytes(entry[0:4], "little") == 1:  # PT_LOAD
-                return int.from_bytes(entry[16:24], "little") - int.from_bytes(entry[8:16], "little")
-    return 0
-
-
 class Resolver:
-    """Finds the source place of return addresses in one program."""
+    """Finds the source place of the stacks of toolkit calls in one program."""
 
-    def __init__(self, program, source_folder, direct_calls=()):
+    def __init__(self, program, source_folder):
         self.program = Path(program)
         self.source_folder = Path(source_folder).resolve()
         self.base = load_base(self.program)
-        self.direct_calls = set(direct_calls)  # return offsets of direct calls (program_call_sites)
-        self.known = {}
+        self.code = MachineCode(self.program)
+        self.symbolized = {}  # offset of an instruction -> its frames, innermost first
         self.source_files = {}
 
-    def places(self, offsets):
-        """Offset -> Place for each return address offset; the place is that
-        of the call instruction, the innermost inlined function's."""
-        wanted = sorted(set(offsets) - self.known.keys())
-        if wanted:
-            # The call instruction just before the return address: its first
-            # byte where it is a direct call, else its last.
-            addresses = "".join(f"{self.base + self.call_start(offset):#x}\n" for offset in wanted)
-            listing = subprocess.run(["llvm-symbolizer", f"--obj={self.program}", "--inlining", "--demangle"],
-                                     input=addresses, capture_output=True, text=True, check=True).stdout
-            # A block of frames per address, innermost first: a function line
-            # and a "FILE:LINE:COLUMN" line each; blocks end with a blank line.
-            blocks = listing.split("\n\n")
-            for offset, block in zip(wanted, blocks):
-                lines = block.strip("\n").splitlines()
-                frames = tuple(self.frame(function, location) for function, location in zip(lines[::2], lines[1::2]))
-                self.known[offset] = Place(frames) if frames else UNKNOWN_PLACE
-        return {offset: self.known[offset] for offset in offsets}
+    def places(self, stacks):
+        """{(call, stack): Place} for (call, stack) pairs, where a stack holds
+        the offsets of its return addresses into the program, innermost
+        first, up to the first that lies outside it."""
+        plans = {key: self.plan(*key) for key in set(stacks)}
+        self.symbolize({offset for plan, _ in plans.values() for offset, _ in plan})
+        return {key: self.place(*plan) for key, plan in plans.items()}
 
-    def call_start(self, offset):
-        return offset - (DIRECT_CALL_LENGTH if offset in self.direct_calls else 1)
+    def plan(self, call, stack):
+        """The instructions whose places make up the stack, innermost first,
+        each with the depth of the return address it stands for; and the
+        program's site that made the call (the return offset of the call
+        instruction, or the offset of the jump that reached the call)."""
+        plan = []
+        origin = stack[0]
+        callee = self.code.start_of(call)  # the function the call at this depth should reach
+        for depth, return_offset in enumerate(stack):
+            before = self.code.call_before(return_offset)
+            start, target = before if before is not None else (return_offset - 1, None)
+            jumps = []
+            if callee is not None and target is not None and target != callee:
+                # The function called here reached the next one by jumps.
+                jumps = self.code.jump_path(target, callee)
+            elif callee is not None and target is None and before is not None:
+                # A call through a pointer to a function that jumped on.
+                jumps = self.code.indirect_jump_path(callee)
+            if jumps:
+                plan += [(jump, depth) for jump in reversed(jumps)]
+                if depth == 0:
+                    origin = jumps[-1]
+            plan.append((start, depth))
+            callee = self.code.function_at(start)
+        return plan, origin
+
+    def place(self, plan, origin):
+        frames = tuple(dataclasses.replace(frame, depth=depth)
+                       for offset, depth in plan for frame in self.symbolized[offset])
+        return Place(frames, origin) if frames else UNKNOWN_PLACE
+
+    def static_places(self, offsets):
+        """{offset: Place} for sites of the program (Resolver.plan's
+        origins), each from its own instruction alone."""
+        starts = {}
+        for offset in offsets:
+            before = self.code.call_before(offset)
+            starts[offset] = before[0] if before is not None else offset
+        self.symbolize(set(starts.values()))
+        return {offset: Place(self.symbolized[start], offset) if self.symbolized[start] else UNKNOWN_PLACE
+                for offset, start in starts.items()}
+
+    def symbolize(self, offsets):
+        wanted = sorted(set(offsets) - self.symbolized.keys())
+        if not wanted:
+            return
+        addresses = "".join(f"{self.base + offset:#x}\n" for offset in wanted)
+        listing = subprocess.run(["llvm-symbolizer", f"--obj={self.program}", "--inlining", "--demangle"],
+                                 input=addresses, capture_output=True, text=True, check=True).stdout
+        # A block of frames per address, innermost first: a function line
+        # and a "FILE:LINE:COLUMN" line each; blocks end with a blank line.
+        for offset, block in zip(wanted, listing.split("\n\n")):
+            lines = block.strip("\n").splitlines()
+            self.symbolized[offset] = tuple(self.frame(function, location)
+                                            for function, location in zip(lines[::2], lines[1::2]))
 
     def frame(self, function, location):
         file_and_line = location.rpartition(":")[0]  # "FILE:LINE:COLUMN"
@@ -182,19 +268,3 @@ class Resolver:
                     break
             self.source_files[file] = found
         return self.source_files[file]
-
-
-def program_call_sites(program, call_names):
-    """(call, offset of the return address) of every direct call of a
-    toolkit call in the program's machine code."""
-    base = load_base(program)
-    sites = set()
-    with subprocess.Popen(["objdump", "-d", "-C", "--no-show-raw-insn", str(program)],
-                          stdout=subprocess.PIPE, text=True) as listing:
-        for line in listing.stdout:
-            if "call" not in line or not line.endswith(">\n"):
-                continue
-            found = DIRECT_CALL.match(line)
-            if found and found.group(2) in call_names:
-                sites.add((found.group(2), int(found.group(1), 16) + DIRECT_CALL_LENGTH - base))
-    return sites

@@ -9,11 +9,14 @@ then also with quilts, text envelopes and dimension locations; then in a
 session of an older release), and the models of the roads that only they
 lead to (roads.py: a named simplified representation, a family instance by
 name and in the dialog, the Windchill import by login and by the task
-application), and learns from the stand-in session which
-toolkit calls the run made and from where (STANDIN_CALLS names each call's
-site by its return address). A call site is a call and the place in the
-translator's own code (core/, writer/, driver/) that makes it. Then it fails
-each call site once with -1 (PRO_TK_GENERAL_ERROR) and once with -11
+application, fixtures that reach what no example does), and learns from the
+stand-in session which toolkit calls the run made and from where
+(STANDIN_CALLS names the return addresses of each call's stack). A call site
+is a call and the place in the translator's own code (core/, writer/,
+driver/) that receives its status, as the source names it whatever the
+optimiser inlined or turned into jumps; a planned fault names it by the
+start of the stack up to that place. Then it fails each call site once with
+-1 (PRO_TK_GENERAL_ERROR) and once with -11
 (PRO_TK_COMM_ERROR), at its first call there, in the translation that
 reaches the site with the fewest calls; with "--matrix wide" it fails every
 site in every model that reaches it. Each run must:
@@ -34,9 +37,10 @@ site in every model that reaches it. Each run must:
 - close every log scope it opened;
 - have reached the planned fault (the journal notes it).
 
-New calls, sites and examples are taken in by themselves. At its end the
-sweep counts the call sites of the program that no model reaches. Standard
-library only; binutils' objdump and LLVM's llvm-symbolizer find and name the
+New calls, sites and examples are taken in by themselves; a full sweep fails
+on a line of lost_session_goes_on.txt that names no site a run reached. At
+its end the sweep counts the call sites of the program that no model
+reaches. Standard library only; binutils' objdump and LLVM's llvm-symbolizer find and name the
 sites.
 """
 
@@ -76,28 +80,41 @@ def examples_in(folder, wanted):
 
 class Sites:
     """The program's call sites, those the learning runs reached, and the
-    source place of each."""
+    source place of each. A site the runs reached is a call and the start of
+    its stack up to the function that receives the status: the name a
+    planned fault takes."""
 
     def __init__(self, translator):
         self.translator = translator
         names = call_sites.toolkit_call_names(SOURCE_FOLDER / "platform" / "standin")
-        program = call_sites.program_call_sites(translator, names)
-        self.resolver = call_sites.Resolver(translator, SOURCE_FOLDER, (offset for _, offset in program))
-        places = self.resolver.places([offset for _, offset in program])
+        self.resolver = call_sites.Resolver(translator, SOURCE_FOLDER)
+        program = self.resolver.code.toolkit_sites(names)
+        places = self.resolver.static_places(offset for _, offset in program)
         self.program = {(call, offset): places[offset] for call, offset in program if places[offset].own}
-        self.receivers = lost_sessions.Receivers((call, place) for (call, _), place in self.program.items())
+        self.receivers = None
         self.uses = {}  # (example, setting) -> {(call, site): number of calls there}
         self.places = {}  # (call, site) -> Place
-        self.offsets = {}  # (call, site) -> offset in the program
 
     def learn(self, learned):
+        stacks = {}  # (call, frames as listed) -> (call, offsets into the program)
+        for outcome in learned.values():
+            for call, frames in outcome.calls:
+                if (call, frames) not in stacks:
+                    offsets = [call_sites.site_offset(frame, self.translator) for frame in frames]
+                    inside = offsets.index(None) if None in offsets else len(offsets)
+                    stacks[(call, frames)] = (call, tuple(offsets[:inside]))
+        places = self.resolver.places(stack for stack in stacks.values() if stack[1])
+        sites = {}
+        for (call, frames), stack in stacks.items():
+            place = places.get(stack, call_sites.UNKNOWN_PLACE)
+            sites[(call, frames)] = key = (call, " ".join(frames[:place.site_depth()]))
+            self.places.setdefault(key, place)
         for run, outcome in learned.items():
-            self.uses[run] = collections.Counter(outcome.calls)
-        for uses in self.uses.values():
-            for key in uses:
-                self.offsets.setdefault(key, call_sites.site_offset(key[1], self.translator))
-        places = self.resolver.places([offset for offset in self.offsets.values() if offset is not None])
-        self.places = {key: places.get(offset, call_sites.UNKNOWN_PLACE) for key, offset in self.offsets.items()}
+            self.uses[run] = collections.Counter(sites[listed] for listed in outcome.calls)
+        # The places where one function makes the same call are numbered
+        # among all that the machine code or the runs show.
+        settled = [(call, place) for (call, _), place in self.program.items() if place.settled()]
+        self.receivers = lost_sessions.Receivers(settled + [(key[0], self.places[key]) for key in self.reached()])
 
     def own(self, key):
         return self.places[key].own
@@ -106,7 +123,7 @@ class Sites:
         return {key for key in self.places if self.own(key)}
 
     def unreached(self):
-        reached = {(key[0], self.offsets[key]) for key in self.reached()}
+        reached = {(key[0], self.places[key].origin) for key in self.reached()}
         return sorted((key, place) for key, place in self.program.items() if key not in reached)
 
     def table_key(self, key):
@@ -214,6 +231,10 @@ def main():
             if learned and not sites.reached():
                 failures.append("FAIL the learning runs reached no call site in the translator's own code: "
                                 "its debugging information names no file of this source folder")
+            if not options.example and not options.call:
+                reached = {sites.table_key(key) for key in sites.reached()}
+                failures += [f"FAIL {lost_sessions.TABLE.name} names \"{' '.join(line)}\", which no learning run "
+                             "reached" for line in sorted(lost_sessions.unmatched(goes_on_table, reached))]
             cases = plan(sites, learned, options.matrix, set(options.call))
             pending = {pool.submit(translator.run, case): case for case in cases}
             for future in concurrent.futures.as_completed(pending):

@@ -4,8 +4,9 @@ the run go on where the translator only compares or ignores that status.
 
 lost_session_goes_on.txt lists the sites that go on, one per line:
 "CALL FILE FUNCTION", where FILE and FUNCTION name the translator's function
-that receives the status (the innermost one outside the core's helpers, by
-its bare name, as it reads whether the compiler inlined it or not). Where one
+that receives the status (Place.receiving in call_sites.py: found on the
+call's whole stack, by its bare name, so that it reads the same whatever the
+compiler inlined or turned into jumps). Where one
 function makes the same call at several places that differ, a fourth field N
 names the N-th of them in the order of their lines; a fourth field "any"
 marks a function that hands the status on to several callers, some of which
@@ -34,7 +35,9 @@ def read_table(path):
 
 class Receivers:
     """Names each call site as the table does, numbering the places where one
-    function makes the same call among all the program's sites."""
+    function makes the same call among those the program's machine code
+    shows (where its frames alone name the receiver) and those the runs
+    reached."""
 
     def __init__(self, places):
         lines = collections.defaultdict(set)
@@ -60,6 +63,13 @@ class Receivers:
         if key[:3] + ("any",) in table:
             return None
         return key[:3] in table or key in table
+
+
+def unmatched(table, keys):
+    """The lines of the table that name none of the site keys."""
+    functions = {key[:3] for key in keys}
+    return {line for line in table
+            if not (line[:3] in functions if len(line) == 3 or line[3] == "any" else line in keys)}
 
 
 def record(path, lost_session_ends):

@@ -60,7 +60,9 @@ class Case:
     call: str = ""  # no planned fault when empty
     status: int = 0
     nth: int = 0
-    site: str = ""  # "MODULE+0xOFFSET": only the calls made there count
+    # "MODULE+0xOFFSET ...": the return addresses a call came from,
+    # innermost first; only the calls whose stack starts with them count.
+    site: str = ""
     setting: Setting = Setting()
 
     def describe(self, place=""):
@@ -99,7 +101,8 @@ class Outcome:
     described: bool = False  # an XML description was written
     well_formed: bool = False
     journal: list = dataclasses.field(default_factory=list)
-    calls: list = dataclasses.field(default_factory=list)  # (call, site) in order
+    # (call, the sites of its stack's frames, innermost first), in order
+    calls: list = dataclasses.field(default_factory=list)
 
 
 def parse_records(data):
@@ -192,7 +195,8 @@ class Translator:
         outcome.described = description.exists()
         outcome.well_formed = well_formed(description)
         outcome.journal = read_lines(work / "journal.txt")
-        outcome.calls = [tuple(line.split(" ", 1)) for line in read_lines(work / "calls.txt")]
+        outcome.calls = [(fields[0], tuple(fields[1:]))
+                         for fields in map(str.split, read_lines(work / "calls.txt")) if fields]
         shutil.rmtree(work, ignore_errors=True)
         return outcome
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +36,29 @@ protected:
         ProPath path = {};
         WstringFromString(path, file.string().c_str());
         return ProMdlFiletypeLoad(path, -1, 0, &model);
+    }
+
+    // The frames of each ProMdlDisplay call that `display` makes, innermost
+    // first, as the call list gives them.
+    template <typename Display>
+    std::vector<std::vector<std::string>> DisplayStacks(Display&& display)
+    {
+        setenv("STANDIN_CALLS", (folder / "calls.txt").c_str(), 1);
+        standin::Session::Get().Reset();
+        ProMdl model = nullptr;
+        EXPECT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
+        display(model);
+        unsetenv("STANDIN_CALLS");
+        std::vector<std::vector<std::string>> stacks;
+        std::istringstream lines(ReadFile(folder / "calls.txt"));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string call;
+            if (words >> call && call == "ProMdlDisplay") {
+                stacks.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+            }
+        }
+        return stacks;
     }
 
     TempFolder folder;
@@ -87,32 +111,84 @@ TEST_F(StandinSessionTest, PlannedFaultWithoutNthHitsEveryCall)
 [[gnu::noinline]] bool DisplayedHere(ProMdl model) { return ProMdlDisplay(model) == PRO_TK_NO_ERROR; }
 [[gnu::noinline]] bool DisplayedThere(ProMdl model) { return ProMdlDisplay(model) == PRO_TK_NO_ERROR; }
 
+// One place that makes the call, reached through two callers; the empty
+// statement after each call keeps it from becoming a jump.
+[[gnu::noipa]] bool DisplayedInside(ProMdl model) { return ProMdlDisplay(model) == PRO_TK_NO_ERROR; }
+[[gnu::noipa]] bool DisplayedThroughOne(ProMdl model)
+{
+    bool displayed = DisplayedInside(model);
+    asm volatile("");
+    return displayed;
+}
+[[gnu::noipa]] bool DisplayedThroughTwo(ProMdl model)
+{
+    bool displayed = DisplayedInside(model);
+    asm volatile("");
+    return displayed;
+}
+
+std::string Joined(const std::vector<std::string>& frames)
+{
+    std::string text;
+    for (const std::string& frame : frames) {
+        text += (text.empty() ? "" : " ") + frame;
+    }
+    return text;
+}
+
 TEST_F(StandinSessionTest, PlannedFaultAtASiteCountsTheCallsMadeThereOnly)
 {
-    setenv("STANDIN_CALLS", (folder / "calls.txt").c_str(), 1);
-    standin::Session::Get().Reset();
-    ProMdl model = nullptr;
-    ASSERT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
-    DisplayedHere(model);
-    DisplayedThere(model);
-    unsetenv("STANDIN_CALLS");
-    std::istringstream calls(ReadFile(folder / "calls.txt"));
-    std::vector<std::string> sites;
-    for (std::string call, site; calls >> call >> site;) {
-        if (call == "ProMdlDisplay") {
-            sites.push_back(site);
-        }
-    }
-    ASSERT_EQ(sites.size(), 2u);
-    std::string here = sites[0], there = sites[1];
+    auto stacks = DisplayStacks([](ProMdl model) {
+        DisplayedHere(model);
+        DisplayedThere(model);
+    });
+    ASSERT_EQ(stacks.size(), 2u);
+    std::string here = stacks[0].at(0), there = stacks[1].at(0);
     ASSERT_NE(here, there);
     EXPECT_EQ(here.rfind("units_tests+0x", 0), 0u) << here;
 
     UseSettings(R"({"faults": [{"call": "ProMdlDisplay", "status": -11, "nth": 2, "site": ")" + there + R"("}]})");
+    ProMdl model = nullptr;
     ASSERT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
     std::vector<bool> displayed = {DisplayedThere(model), DisplayedHere(model), DisplayedHere(model),
                                    DisplayedThere(model), DisplayedThere(model)};
     EXPECT_EQ(displayed, (std::vector<bool>{true, true, true, false, true}));
+}
+
+TEST_F(StandinSessionTest, PlannedFaultAtSeveralFramesCountsTheCallsWhoseStackStartsWithThem)
+{
+    auto stacks = DisplayStacks([](ProMdl model) {
+        DisplayedThroughOne(model);
+        DisplayedThroughTwo(model);
+    });
+    ASSERT_EQ(stacks.size(), 2u);
+    ASSERT_GE(stacks[0].size(), 2u);
+    ASSERT_GE(stacks[1].size(), 2u);
+    std::vector<std::string> one = stacks[0], two = stacks[1];
+    ASSERT_EQ(one[0], two[0]);
+    ASSERT_NE(one[1], two[1]);
+
+    struct Case {
+        std::vector<std::string> site;
+        std::vector<bool> displayed;  // through one, two, one, two, two
+    } cases[] = {
+        // One frame: every call from the shared place counts.
+        {{one[0]}, {true, false, true, true, true}},
+        // Two frames: only the calls through the second caller count.
+        {{two[0], two[1]}, {true, true, true, false, true}},
+        // Frames that no stack starts with match no call.
+        {{two[1], two[0]}, {true, true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        UseSettings(R"({"faults": [{"call": "ProMdlDisplay", "status": -11, "nth": 2, "site": ")" + Joined(c.site) +
+                    R"("}]})");
+        ProMdl model = nullptr;
+        ASSERT_EQ(Load(std::filesystem::path(EXAMPLES_DIR) / "bracket.prt", model), PRO_TK_NO_ERROR);
+        std::vector<bool> displayed = {DisplayedThroughOne(model), DisplayedThroughTwo(model),
+                                       DisplayedThroughOne(model), DisplayedThroughTwo(model),
+                                       DisplayedThroughTwo(model)};
+        EXPECT_EQ(displayed, c.displayed) << Joined(c.site);
+    }
 }
 
 TEST_F(StandinSessionTest, StartRefusesAMissingExecutableAndStillWritesTheSessionFiles)

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include <dlfcn.h>
 #include <fmt/format.h>
 
+#include "platform/standin/session/call_stack.h"
 #include "platform/standin/session/error_report.h"
 
 #include "platform/standin/model/json_reader.h"
@@ -17,11 +19,30 @@
 namespace standin {
 namespace {
 
+// The call list names this many frames of each call, enough to reach the
+// function that receives the status through a few helpers.
+constexpr size_t kCallListDepth = 8;
+
+std::vector<std::string> SplitWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool StartsWith(const std::vector<std::string>& stack, const std::vector<std::string>& frames)
+{
+    return frames.size() <= stack.size() && std::equal(frames.begin(), frames.end(), stack.begin());
+}
+
 constexpr KeyReader<Fault> kFaultKeys[] = {
     {"call", [](const JsonNode& v, Fault& f) { f.call = v.String(); }},
     {"status", [](const JsonNode& v, Fault& f) { f.status = v.Int(); }},
     {"nth", [](const JsonNode& v, Fault& f) { f.nth = v.Int(); }},
-    {"site", [](const JsonNode& v, Fault& f) { f.site = v.String(); }},
+    {"site", [](const JsonNode& v, Fault& f) { f.site = SplitWords(v.String()); }},
 };
 
 void ReadFaults(const JsonNode& list, SessionSettings& settings)
@@ -138,31 +159,64 @@ const std::string& Session::CachedSiteName(const void* site)
     return known->second;
 }
 
+std::vector<std::string> Session::StackNames(const void* site, size_t depth)
+{
+    std::vector<std::string> names;
+    for (const void* frame : CallStack(site, depth)) {
+        names.push_back(CachedSiteName(frame));
+    }
+    return names;
+}
+
+size_t Session::StackDepthNeeded(const char* call, const void* site)
+{
+    // The stack is walked only for the call list and for a fault whose
+    // innermost frame is this call's site; every other call costs nothing.
+    size_t depth = callListPath_.empty() ? 0 : kCallListDepth;
+    for (const Fault& fault : settings_.faults) {
+        if (fault.call == call && !fault.site.empty() && fault.site.front() == CachedSiteName(site)) {
+            depth = std::max(depth, fault.site.size());
+        }
+    }
+    return depth;
+}
+
 int Session::PlannedFailure(const char* call, const void* site)
 {
     int count = ++callCounts_[call];
+    size_t depth = StackDepthNeeded(call, site);
+    std::vector<std::string> stack = depth == 0 ? std::vector<std::string>() : StackNames(site, depth);
     if (!callListPath_.empty()) {
         if (!callList_.is_open()) {
             callList_.open(callListPath_, std::ios::app | std::ios::binary);
         }
+        callList_ << call;
+        for (const std::string& frame : stack) {
+            callList_ << ' ' << frame;
+        }
         // Flushed line by line, so that a run that ends abruptly still lists
         // every call it made.
-        callList_ << call << ' ' << CachedSiteName(site) << std::endl;
+        callList_ << std::endl;
     }
-    // A call that a fault ties to a site is counted per site as well.
-    int siteCount = 0;
-    if (std::any_of(settings_.faults.begin(), settings_.faults.end(),
-                    [&](const Fault& fault) { return fault.call == call && !fault.site.empty(); })) {
-        siteCount = ++siteCallCounts_[{call, CachedSiteName(site)}];
-    }
+    std::vector<const Fault*> hits;
     for (const Fault& fault : settings_.faults) {
-        if (fault.call != call || (!fault.site.empty() && fault.site != CachedSiteName(site))) {
-            continue;
+        if (fault.call == call && (fault.site.empty() || StartsWith(stack, fault.site))) {
+            hits.push_back(&fault);
         }
-        int nth = fault.site.empty() ? count : siteCount;
-        if (fault.nth == 0 || fault.nth == nth) {
-            Journal(std::string("fault ") + call + " " + std::to_string(fault.status));
-            return fault.status;
+    }
+    // A fault tied to a site counts the calls made from there; faults that
+    // name the same site share the count.
+    std::set<std::vector<std::string>> counted;
+    for (const Fault* fault : hits) {
+        if (!fault->site.empty() && counted.insert(fault->site).second) {
+            ++siteCallCounts_[{call, fault->site}];
+        }
+    }
+    for (const Fault* fault : hits) {
+        int nth = fault->site.empty() ? count : siteCallCounts_[{call, fault->site}];
+        if (fault->nth == 0 || fault->nth == nth) {
+            Journal(std::string("fault ") + call + " " + std::to_string(fault->status));
+            return fault->status;
         }
     }
     return 0;

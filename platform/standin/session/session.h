@@ -21,12 +21,14 @@ namespace standin {
 
 // One planned failure: `call` returns `status` on its `nth` call (1-based),
 // or on every call when `nth` is 0. With a `site`, only the calls made from
-// that place of the caller's code count (see SiteName).
+// that place of the caller's code count: the site names the frames a call
+// came from, innermost first (see SiteName), and a call counts when the
+// frames of its stack start with them.
 struct Fault {
     std::string call;
     int status = 0;
     int nth = 0;
-    std::string site;
+    std::vector<std::string> site;
 };
 
 // The place a toolkit call was made from, named so that it stays the same
@@ -55,7 +57,8 @@ public:
     // Counts the call and returns the status a planned fault asks for, or 0.
     // `site` is the return address into the code that made the call
     // (STANDIN_SITE in the call's own body). With STANDIN_CALLS naming a
-    // file, appends the call's name and site to it.
+    // file, appends the call's name and the names of the frames it came from
+    // to it, innermost first.
     int PlannedFailure(const char* call, const void* site);
 
     // Appends one line to the journal file named by STANDIN_JOURNAL, if any.
@@ -79,6 +82,8 @@ private:
     Session();
     void ReadSettings();
     const std::string& CachedSiteName(const void* site);
+    std::vector<std::string> StackNames(const void* site, size_t depth);
+    size_t StackDepthNeeded(const char* call, const void* site);
     void ReportLoadFailure(const std::filesystem::path& file, const std::filesystem::path& key,
                            const std::string& reason);
 
@@ -87,7 +92,7 @@ private:
     std::string callListPath_;
     std::ofstream callList_;
     std::map<std::string, int> callCounts_;
-    std::map<std::pair<std::string, std::string>, int> siteCallCounts_;  // (call, site)
+    std::map<std::pair<std::string, std::vector<std::string>>, int> siteCallCounts_;  // (call, site)
     std::unordered_map<const void*, std::string> siteNames_;
     std::map<std::filesystem::path, std::unique_ptr<ProMdlObject>> models_;
     std::vector<ProMdl> loadOrder_;  // FindModel finds the model loaded first
