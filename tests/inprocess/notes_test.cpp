@@ -169,6 +169,20 @@ TEST_F(Notes, ANoteWithoutPlacementIsConvertedAndListedTwiceInTheActiveState)
     EXPECT_FALSE(HasRun(records, {"scope", "ConvertNoteToFlatToScreen PLACED_HIDDEN"}));
 }
 
+// The surfaces a collection gives are read no further than its array holds,
+// whatever count comes with them.
+TEST_F(Notes, ACollectionAddsNoMoreSurfacesThanItsArrayHolds)
+{
+    WriteNotes(Load("notes/collection_count_beyond_its_surfaces.prt"));
+    std::vector<std::string> associated;
+    const TiXmlElement* associations = NoteNamed("COUNTED")->FirstChildElement("Associations");
+    for (const TiXmlElement* item = associations->FirstChildElement(); item != nullptr;
+         item = item->NextSiblingElement()) {
+        associated.push_back(item->Attribute("name"));
+    }
+    EXPECT_THAT(associated, ElementsAre("HEAD", "TIP"));
+}
+
 // A list for the active state that cannot be built leaves that addition out
 // and the run going, whatever the status, and every array made is freed.
 TEST_F(Notes, AStateListThatCannotBeBuiltLeavesItsAdditionOut)
