@@ -78,9 +78,15 @@ int ListParameterFiles(std::vector<std::u16string>& files)
 {
     ProArray listed = nullptr;
     ProArray folders = nullptr;
-    ExpandableArrayAllocate(0, sizeof(ProPath), 1, &listed);
-    ExpandableArrayAllocate(0, sizeof(ProPath), 1, &folders);
-    int status = ProFilesList(stagingFolder, kParameterFileName, PRO_FILE_LIST_MATCHING, &listed, &folders);
+    // Without both arrays there is nothing to list into: the listing fails
+    // with the allocation's status.
+    int status = ExpandableArrayAllocate(0, sizeof(ProPath), 1, &listed);
+    if (status == PRO_TK_NO_ERROR) {
+        status = ExpandableArrayAllocate(0, sizeof(ProPath), 1, &folders);
+    }
+    if (status == PRO_TK_NO_ERROR) {
+        status = ProFilesList(stagingFolder, kParameterFileName, PRO_FILE_LIST_MATCHING, &listed, &folders);
+    }
     if (status == PRO_TK_NO_ERROR) {
         int count = 0;
         ProArraySizeGet(listed, &count);
@@ -89,8 +95,12 @@ int ListParameterFiles(std::vector<std::u16string>& files)
             files.emplace_back(paths[i], static_cast<size_t>(WstringLength(paths[i], PRO_PATH_SIZE)));
         }
     }
-    ProArrayFree(&listed);
-    ProArrayFree(&folders);
+    if (listed != nullptr) {
+        ProArrayFree(&listed);
+    }
+    if (folders != nullptr) {
+        ProArrayFree(&folders);
+    }
     return status;
 }
 

@@ -137,19 +137,19 @@ int ImportWithJlinkTask(const ProPath& inputPath, ProMdl* model)
     ReleaseException(exception);
     LogInfo("JLink task application for Windchill import started.");
 
+    // A task without its input cannot bring the model: when the input array
+    // cannot be made, the task is not run and the import fails as a failed
+    // task does, with the allocation's status.
     ProArray inputArray = nullptr;
-    ExpandableArrayAllocate(1, sizeof(ProArgument), 1, &inputArray);
-    auto* inputs = static_cast<ProArgument*>(inputArray);
+    ProArgument* outputs = nullptr;
+    status = ExpandableArrayAllocate(1, sizeof(ProArgument), 1, &inputArray);
+    auto* inputs = status == PRO_TK_NO_ERROR ? static_cast<ProArgument*>(inputArray) : nullptr;
     if (inputs != nullptr) {
         WstringFromString(inputs[0].label, "path");
         ValuedataWstringAssign(&inputs[0].value, inputPath);
-    }
-
-    LogInfo("Invoking ProJlinkTaskExecute...");
-    ProArgument* outputs = nullptr;
-    status = ProJlinkTaskExecute(application, kTaskName, inputs, &outputs, &exception);
-    LogInfo("ProJlinkTaskExecute DONE");
-    if (inputs != nullptr) {
+        LogInfo("Invoking ProJlinkTaskExecute...");
+        status = ProJlinkTaskExecute(application, kTaskName, inputs, &outputs, &exception);
+        LogInfo("ProJlinkTaskExecute DONE");
         ArgumentArrayRelease(&inputs);
     }
 

@@ -526,8 +526,9 @@ TEST_F(Gtols, TheDatumWarningNamesTheToleranceAndStatus)
 }
 
 // Texts longer than 259 UTF-16 units are cut there, never between the two
-// halves of a pair, with a warning each time.
-TEST_F(Gtols, LongTextsAreCutWithAWarning)
+// halves of a pair, with a warning each time. A model name that fills its
+// whole buffer, which then holds no end, ends at the buffer's last unit.
+TEST_F(Gtols, LongTextsAreCut)
 {
     WriteGtols(Load("gtols/long_texts.prt"));
     EXPECT_EQ(AttributeOf("LONG_VALUE", "valueString0"), std::string(259, 'x'));
@@ -538,6 +539,12 @@ TEST_F(Gtols, LongTextsAreCutWithAWarning)
         fits += "\u2300";
     }
     EXPECT_EQ(AttributeOf("WIDE_BUT_FITS", "valueString0"), fits);
+
+    const std::string ownerName =
+        "a_model_name_that_fills_its_whole_buffer_and_more_comes_from_the_session_without_its_end";
+    pmi.Clear();
+    WriteGtols(Load("gtols/" + ownerName + ".prt"));
+    EXPECT_EQ(AttributeOf("OWNED", "ownerName"), ownerName.substr(0, PRO_MDLNAME_SIZE - 1));
     std::vector<std::string> records = Records();
     EXPECT_EQ(std::count(records.begin(), records.end(), "Geometric tolerance text truncated to 259 characters"), 2);
 }

@@ -7,7 +7,9 @@
 #include "core/status_check.h"
 #include "core/translation_options.h"
 #include "core/visit_guard.h"
+#include "platform/standin/calls/arrays.h"
 #include "platform/standin/model/model_data.h"
+#include "tests/support/run_records.h"
 #include "tests/support/writer_test.h"
 #include "writer/annotations/annotation_visit_filter.h"
 #include "writer/annotations/notes.h"
@@ -165,6 +167,57 @@ TEST_F(Notes, ANoteWithoutPlacementIsConvertedAndListedTwiceInTheActiveState)
     EXPECT_TRUE(HasRun(records, {"scope", "Visit Note: LEGACY", "scope", "ConvertNoteToFlatToScreen LEGACY",
                                  "endScope"}));
     EXPECT_FALSE(HasRun(records, {"scope", "ConvertNoteToFlatToScreen PLACED_HIDDEN"}));
+}
+
+// The surfaces a collection gives are read no further than its array holds,
+// whatever count comes with them.
+TEST_F(Notes, ACollectionAddsNoMoreSurfacesThanItsArrayHolds)
+{
+    WriteNotes(Load("notes/collection_count_beyond_its_surfaces.prt"));
+    std::vector<std::string> associated;
+    const TiXmlElement* associations = NoteNamed("COUNTED")->FirstChildElement("Associations");
+    for (const TiXmlElement* item = associations->FirstChildElement(); item != nullptr;
+         item = item->NextSiblingElement()) {
+        associated.push_back(item->Attribute("name"));
+    }
+    EXPECT_THAT(associated, ElementsAre("HEAD", "TIP"));
+}
+
+// A list for the active state that cannot be built leaves that addition out
+// and the run going, whatever the status, and every array made is freed.
+TEST_F(Notes, AStateListThatCannotBeBuiltLeavesItsAdditionOut)
+{
+    struct Case {
+        const char* call;
+        int nth;  // 1 and 2 build the lists of the conversion, 3 and 4 those of the showing
+        int status;
+    } cases[] = {
+        {"ExpandableArrayAllocate", 1, -1}, {"ExpandableArrayAllocate", 2, -1}, {"ExpandableArrayAllocate", 3, -11},
+        {"ExpandableArrayInsert", 1, -1},   {"ExpandableArrayInsert", 2, -11},  {"ExpandableArrayInsert", 4, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " " + std::to_string(c.nth) + " " + std::to_string(c.status));
+        UseSettings(std::string(R"({"faults": [{"call": ")") + c.call + R"(", "status": )" +
+                    std::to_string(c.status) + R"(, "nth": )" + std::to_string(c.nth) + "}]}");
+        ProMdl model = Load("notes/conversion.prt");
+        ProCombstate main = {PRO_COMBINED_STATE, 1, model};
+        ASSERT_EQ(ProCombstateActivate(&main), PRO_TK_NO_ERROR);
+        int arraysBefore = standin::LiveArrays();
+        size_t earlier = Journal().size();
+        pmi.Clear();
+        ResetWriterState();
+        currentParent = &pmi;
+        WriteNotes(model);
+        EXPECT_EQ(standin::LiveArrays(), arraysBefore);
+        std::vector<std::string> additions;
+        for (const auto& line : Last(Journal(), Journal().size() - earlier)) {
+            if (line.rfind("ProCombstateAnnotationsAdd", 0) == 0) {
+                additions.push_back(line);
+            }
+        }
+        EXPECT_THAT(additions, ElementsAre(c.nth <= 2 ? "ProCombstateAnnotationsAdd conversion MAIN 68 2 1"
+                                                      : "ProCombstateAnnotationsAdd conversion MAIN 68 2 0"));
+    }
 }
 
 TEST_F(Notes, AConversionWithoutAnActiveStateOrPlaneAddsNothing)

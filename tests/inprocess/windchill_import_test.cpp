@@ -6,6 +6,7 @@
 #include "core/text_helpers.h"
 #include "driver/windchill_import.h"
 #include "driver/windchill_support.h"
+#include "platform/standin/calls/arrays.h"
 #include "tests/support/windchill_test_base.h"
 
 namespace {
@@ -113,6 +114,13 @@ TEST_F(WindchillDecisionTest, FailedParseOrListingIsNoImport)
         {R"({"faults": [{"call": "ProFilesList", "status": -4}]})", nullptr,
          Record(2, "Successfully parsed ProFileMdlnameParse...") + Record(2, "ProFilesList error -4") +
              Record(2, "Is this Windchill import ?  0")},
+        // Without either array there is no listing; a lost session lets the run go on here.
+        {R"({"faults": [{"call": "ExpandableArrayAllocate", "status": -1, "nth": 1}]})", nullptr,
+         Record(2, "Successfully parsed ProFileMdlnameParse...") + Record(2, "ProFilesList error -1") +
+             Record(2, "Is this Windchill import ?  0")},
+        {R"({"faults": [{"call": "ExpandableArrayAllocate", "status": -11, "nth": 2}]})", nullptr,
+         Record(2, "Successfully parsed ProFileMdlnameParse...") + Record(2, "ProFilesList error -11") +
+             Record(2, "Is this Windchill import ?  0")},
     };
     windchill.WriteParameterFile("Design", "bracket.prt", windchill.ServerUrl());
     for (const auto& c : cases) {
@@ -122,7 +130,9 @@ TEST_F(WindchillDecisionTest, FailedParseOrListingIsNoImport)
             WstringFromString(inputPath, c.path);
         }
         setenv("VELKOR_NIMBUS_WC_CONNECTOR", "/opt/connector.json", 1);
+        int arraysBefore = standin::LiveArrays();
         EXPECT_FALSE(IsWindchillImport(inputPath));
+        EXPECT_EQ(standin::LiveArrays(), arraysBefore) << c.settings;
         std::string records = Finish();
         EXPECT_TRUE(EndsWith(records, c.tail)) << records;
     }
@@ -366,16 +376,32 @@ TEST_F(CredentialsImportTest, ServerRefusalsEndTheImportWithTheirStatus)
     }
 }
 
+// The second listing fails, or one of its arrays cannot be made (the first
+// two arrays are those of IsWindchillImport).
 TEST_F(CredentialsImportTest, AnUnlistableParameterFileLeavesTheValuesEmpty)
 {
+    struct Case {
+        const char* fault;
+        int status;
+    } cases[] = {
+        {R"({"call": "ProFilesList", "status": -4, "nth": 2})", -4},
+        {R"({"call": "ExpandableArrayAllocate", "status": -1, "nth": 3})", -1},
+        {R"({"call": "ExpandableArrayAllocate", "status": -11, "nth": 4})", -11},
+    };
     MakeServer();
     windchill.WriteParameterFile("Design", "bracket.prt", windchill.ServerUrl());
-    UseSettings(R"({"faults": [{"call": "ProFilesList", "status": -4, "nth": 2}]})");
-    EXPECT_EQ(Import("wcuser\n" + password + "\n"), PRO_TK_BAD_INPUTS);
-    EXPECT_EQ(ImportRecords(Finish()),
-              Opening() + CredentialsRead() + Record(3, "ProFilesList error -4") +
-                  Record(2, "User Name = wcuser\nWorkspace Name = \nModel Name = \nURL = ") +
-                  Record(2, "Successfully authenticated browser") + Record(4, "ProServerRegister error -2"));
+    for (const auto& c : cases) {
+        SetUp();
+        UseSettings(std::string(R"({"faults": [)") + c.fault + "]}");
+        int arraysBefore = standin::LiveArrays();
+        EXPECT_EQ(Import("wcuser\n" + password + "\n"), PRO_TK_BAD_INPUTS) << c.fault;
+        EXPECT_EQ(standin::LiveArrays(), arraysBefore) << c.fault;
+        EXPECT_EQ(ImportRecords(Finish()),
+                  Opening() + CredentialsRead() + Record(3, "ProFilesList error " + std::to_string(c.status)) +
+                      Record(2, "User Name = wcuser\nWorkspace Name = \nModel Name = \nURL = ") +
+                      Record(2, "Successfully authenticated browser") + Record(4, "ProServerRegister error -2"))
+            << c.fault;
+    }
 }
 
 TEST_F(CredentialsImportTest, NoRecordAndNoSessionFileHoldsAnyPartOfThePassword)

@@ -89,7 +89,7 @@ TEST_F(JlinkImportTest, TheTaskBringsTheModelAndTheApplicationIsStopped)
 
 // A failed start still copies the task log in first; a failed task or stop
 // ends the import with its status; a failed stop does so although the model
-// is there.
+// is there. An input array that cannot be made ends it before the task runs.
 TEST_F(JlinkImportTest, EachFailingStepEndsTheImportWithItsStatus)
 {
     const std::string started = TaskRan();
@@ -105,6 +105,7 @@ TEST_F(JlinkImportTest, EachFailingStepEndsTheImportWithItsStatus)
         int status;
         std::string records;  // after the opening record and the task log
         bool modelFilled;
+        const char* settings = "{}";
     } cases[] = {
         {R"("startFailure": {"status": -1, "exception": "java.lang.ClassNotFoundException: Helper"})", -1,
          Record(4, notStarted + "-1") +
@@ -125,9 +126,19 @@ TEST_F(JlinkImportTest, EachFailingStepEndsTheImportWithItsStatus)
          true},
         {R"("stopFailure": {"status": -6})", -6,
          started + initialised + Record(3, notStopped + "-6") + Record(2, "JLink DONE..."), true},
+        // The first two arrays are those of IsWindchillImport.
+        {"", -1,
+         Record(2, "JLink task application for Windchill import started.") + Record(4, taskFailed + "-1") +
+             Record(4, "taskExecuteException = null") + Record(2, "JLink DONE..."),
+         false, R"({"faults": [{"call": "ExpandableArrayAllocate", "status": -1, "nth": 3}]})"},
+        {"", -11,
+         Record(2, "JLink task application for Windchill import started.") + Record(4, taskFailed + "-11") +
+             Record(4, "taskExecuteException = null") + Record(2, "JLink DONE..."),
+         false, R"({"faults": [{"call": "ExpandableArrayAllocate", "status": -11, "nth": 3}]})"},
     };
     for (const auto& c : cases) {
         SetUp();
+        UseSettings(c.settings);
         Describe(c.keys);
         EXPECT_EQ(Import(), c.status) << c.keys;
         EXPECT_EQ(ImportRecords(Finish()), Opening() + TaskLog() + c.records) << c.keys;

@@ -191,6 +191,29 @@ TEST_F(StandinSessionTest, PlannedFaultAtSeveralFramesCountsTheCallsWhoseStackSt
     }
 }
 
+// The array-building calls fail by plan like any other call; the session's
+// own arrays, such as a folder listing, are built without them.
+TEST_F(StandinSessionTest, PlannedFaultsReachTheArrayCallsButNotTheSessionsOwnArrays)
+{
+    UseSettings(R"({"faults": [{"call": "ExpandableArrayAllocate", "status": -1, "nth": 1},
+                               {"call": "ExpandableArrayInsert", "status": -11}]})");
+    ProArray files = nullptr;
+    EXPECT_EQ(ExpandableArrayAllocate(0, sizeof(ProPath), 1, &files), PRO_TK_GENERAL_ERROR);
+    EXPECT_EQ(files, nullptr);
+    ASSERT_EQ(ExpandableArrayAllocate(0, sizeof(ProPath), 1, &files), PRO_TK_NO_ERROR);
+    ProPath entry = {};
+    EXPECT_EQ(ExpandableArrayInsert(&files, 0, 1, &entry), PRO_TK_COMM_ERROR);
+
+    folder.Write("listed.prt", "{}");
+    ProPath where = {};
+    WstringFromString(where, folder.Path().string().c_str());
+    EXPECT_EQ(ProFilesList(where, u"*.prt", PRO_FILE_LIST_MATCHING, &files, nullptr), PRO_TK_NO_ERROR);
+    int size = 0;
+    EXPECT_EQ(ProArraySizeGet(files, &size), PRO_TK_NO_ERROR);
+    EXPECT_EQ(size, 1);
+    ProArrayFree(&files);
+}
+
 TEST_F(StandinSessionTest, StartRefusesAMissingExecutableAndStillWritesTheSessionFiles)
 {
     auto here = std::filesystem::current_path();

@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 #include "ProArray.h"
 #include "core/status_check.h"
 #include "core/toolkit_array.h"
@@ -40,7 +42,7 @@ void AddCollectionSelections(ProCollection collection)
     ProError status = ProSrfcollectionRegenerate(collection, &selections, &count);
     CheckCommError(status, "ProSrfcollectionRegenerate");
     if (status == PRO_TK_NO_ERROR) {
-        AddSelectionItems(selections, count);
+        AddSelectionItems(selections, std::min(count, ToolkitArraySize(selections)));
     }
 }
 

@@ -76,6 +76,7 @@ void WriteOwnerName(const ProGtol& gtol, GtolTextBuffer& buffer)
     if (model == nullptr || ProMdlMdlnameGet(model, name) != PRO_TK_NO_ERROR) {
         name[0] = 0;
     }
+    name[PRO_MDLNAME_SIZE - 1] = 0;
     currentParent->SetAttribute("ownerName", buffer.Narrow(name));
 }
 

@@ -48,7 +48,7 @@ ProAnnotationReference* NewAnnotationReferenceArray(ProMdl base, const std::vect
     for (const auto& reference : references) {
         ProAnnotationReference record = {reference.kind, nullptr, nullptr};
         if (reference.kind == PRO_ANNOT_REF_SRF_COLLECTION) {
-            record.collection = new ProCollectionObject{base, reference.surfaces};
+            record.collection = new ProCollectionObject{base, reference.surfaces, reference.count};
         } else {
             record.reference = new ProReferenceObject{base, reference.selection};
         }

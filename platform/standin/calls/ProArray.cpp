@@ -81,25 +81,7 @@ bool FreeArray(ProArray array)
     return true;
 }
 
-}  // namespace standin
-
-ProError ProArraySizeGet(ProArray array, int* size)
-{
-    STANDIN_CALL("ProArraySizeGet");
-    ArrayHeader* header = HeaderOf(array);
-    if (header == nullptr || size == nullptr) {
-        return PRO_TK_BAD_INPUTS;
-    }
-    *size = header->count;
-    return PRO_TK_NO_ERROR;
-}
-
-ProError ProArrayFree(ProArray* array)
-{
-    return standin::ReleaseCall("ProArrayFree", STANDIN_SITE, array, standin::FreeArray);
-}
-
-ProError ExpandableArrayAllocate(int count, int elementSize, int growth, ProArray* array)
+ProError AllocateArray(int count, int elementSize, int growth, ProArray* array)
 {
     if (array == nullptr || count < 0 || elementSize <= 0 || growth <= 0) {
         return PRO_TK_BAD_INPUTS;
@@ -113,7 +95,7 @@ ProError ExpandableArrayAllocate(int count, int elementSize, int growth, ProArra
     return PRO_TK_NO_ERROR;
 }
 
-ProError ExpandableArrayInsert(ProArray* array, int index, int count, const void* elements)
+ProError InsertIntoArray(ProArray* array, int index, int count, const void* elements)
 {
     ArrayHeader* header = array == nullptr ? nullptr : HeaderOf(*array);
     if (header == nullptr || index < 0 || index > header->count || count <= 0 || elements == nullptr) {
@@ -137,4 +119,34 @@ ProError ExpandableArrayInsert(ProArray* array, int index, int count, const void
     std::memcpy(bytes + index * size, elements, count * size);
     header->count += count;
     return PRO_TK_NO_ERROR;
+}
+
+}  // namespace standin
+
+ProError ProArraySizeGet(ProArray array, int* size)
+{
+    STANDIN_CALL("ProArraySizeGet");
+    ArrayHeader* header = HeaderOf(array);
+    if (header == nullptr || size == nullptr) {
+        return PRO_TK_BAD_INPUTS;
+    }
+    *size = header->count;
+    return PRO_TK_NO_ERROR;
+}
+
+ProError ProArrayFree(ProArray* array)
+{
+    return standin::ReleaseCall("ProArrayFree", STANDIN_SITE, array, standin::FreeArray);
+}
+
+ProError ExpandableArrayAllocate(int count, int elementSize, int growth, ProArray* array)
+{
+    STANDIN_CALL("ExpandableArrayAllocate");
+    return standin::AllocateArray(count, elementSize, growth, array);
+}
+
+ProError ExpandableArrayInsert(ProArray* array, int index, int count, const void* elements)
+{
+    STANDIN_CALL("ExpandableArrayInsert");
+    return standin::InsertIntoArray(array, index, count, elements);
 }

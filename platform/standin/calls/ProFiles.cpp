@@ -64,7 +64,7 @@ bool Append(ProArray* array, const std::filesystem::path& path)
         return true;  // a path the caller could not hold is not listed
     }
     int count = standin::ArrayCount(*array);
-    return count >= 0 && ExpandableArrayInsert(array, count, 1, &entry) == PRO_TK_NO_ERROR;
+    return count >= 0 && standin::InsertIntoArray(array, count, 1, &entry) == PRO_TK_NO_ERROR;
 }
 
 }  // namespace

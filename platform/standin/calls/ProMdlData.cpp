@@ -11,6 +11,12 @@ ProError ProMdlMdlnameGet(ProMdl model, ProMdlName name)
     if (model == nullptr || name == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
+    // A name that fills the whole buffer comes without its end: the caller
+    // must not read past the buffer's size.
+    if (model->name.size() >= PRO_MDLNAME_SIZE) {
+        model->name.copy(name, PRO_MDLNAME_SIZE);
+        return PRO_TK_NO_ERROR;
+    }
     standin::CopyWide(model->name, name, PRO_MDLNAME_SIZE);
     return PRO_TK_NO_ERROR;
 }

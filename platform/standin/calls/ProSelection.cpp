@@ -98,6 +98,6 @@ ProError ProSrfcollectionRegenerate(ProCollection collection, ProSelection** sel
         return PRO_TK_BAD_INPUTS;
     }
     *selections = standin::NewSelectionArray(collection->base, collection->surfaces);
-    *count = static_cast<int>(collection->surfaces.size());
+    *count = collection->count >= 0 ? collection->count : static_cast<int>(collection->surfaces.size());
     return PRO_TK_NO_ERROR;
 }

@@ -27,4 +27,10 @@ int LiveArrays();
 // Frees a toolkit array; false when `array` is none.
 bool FreeArray(ProArray array);
 
+// The work of ExpandableArrayAllocate and ExpandableArrayInsert, which no
+// planned fault reaches: for the stand-in's own arrays, whose building is no
+// call of the translator's.
+ProError AllocateArray(int count, int elementSize, int growth, ProArray* array);
+ProError InsertIntoArray(ProArray* array, int index, int count, const void* elements);
+
 }  // namespace standin

@@ -23,6 +23,7 @@ struct ProReferenceObject {
 struct ProCollectionObject {
     ProMdl base = nullptr;
     std::vector<SelectionData> surfaces;
+    int count = -1;  // the count regenerating it reports; -1: the number of surfaces
 };
 
 namespace standin {

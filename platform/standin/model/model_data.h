@@ -290,6 +290,7 @@ struct AnnotationReferenceData {
     int kind = 0;
     SelectionData selection;
     std::vector<SelectionData> surfaces;
+    int count = -1;  // what regenerating the collection reports; -1: the number of surfaces
 };
 
 struct AnnotationElementData : ItemData {

@@ -55,6 +55,7 @@ constexpr KeyReader<AnnotationReferenceData> kReferenceKeys[] = {
     {"kind", [](const JsonNode& v, AnnotationReferenceData& r) { r.kind = v.Int(); }},
     {"selection", [](const JsonNode& v, AnnotationReferenceData& r) { ReadKeys(v, kSelectionKeys, r.selection); }},
     {"surfaces", [](const JsonNode& v, AnnotationReferenceData& r) { r.surfaces = ReadSelections(v); }},
+    {"count", [](const JsonNode& v, AnnotationReferenceData& r) { r.count = v.Int(); }},
 };
 
 void ReadReferences(const JsonNode& list, AnnotationElementData& element)
