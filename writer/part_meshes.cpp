@@ -9,7 +9,6 @@
 #include "ProArray.h"
 #include "ProCombstate.h"
 #include "ProGeomitem.h"
-#include "ProMdlData.h"
 #include "ProModelitem.h"
 #include "ProSimprep.h"
 #include "ProSurface.h"
@@ -20,6 +19,7 @@
 #include "writer/element_scope.h"
 #include "writer/enum_names.h"
 #include "writer/item_identity_attributes.h"
+#include "writer/simprep_retrieval.h"
 #include "writer/tessellation_control.h"
 #include "writer/tessellation_writer.h"
 #include "writer/writer_state.h"
@@ -196,19 +196,8 @@ void WriteSimpRep(const ProModelitem& simprep)
     ProBoolean isDefault = PRO_B_FALSE;
     bool known = ProSimprepIsDefault(&simprep, &isDefault) == PRO_TK_NO_ERROR;
     element->SetAttribute("isDefaultRep", BoolText(known && isDefault != PRO_B_FALSE));
-    // The representation is looked up by the names of its model and itself.
-    ProName repName = {};
-    ProMdlName modelName = {};
-    int fileType = 0;
-    bool named = ProModelitemNameGet(&simprep, repName) == PRO_TK_NO_ERROR &&
-                 ProMdlMdlnameGet(simprep.owner, modelName) == PRO_TK_NO_ERROR &&
-                 ProMdlFiletypeGet(simprep.owner, &fileType) == PRO_TK_NO_ERROR;
-    if (!named) {
-        return;
-    }
-    ProMdl repModel = nullptr;
-    if (ProSimprepMdlnameRetrieve(modelName, fileType, type, repName, &repModel) == PRO_TK_NO_ERROR &&
-        repModel != nullptr) {
+    ProMdl repModel = RetrieveInSimprep(simprep, type);
+    if (repModel != nullptr) {
         WritePartMesh(repModel);
     }
 }

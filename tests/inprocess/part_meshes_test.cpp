@@ -210,6 +210,7 @@ TEST_F(PartMeshes, FailedGettersOfARepresentation)
         {"ProSimprepTypeGet", ""},
         {"ProSimprepIsDefault", R"(isDefaultRep="false">)"},
         {"ProModelitemNameGet", R"(isDefaultRep="true" />)"},
+        {"ProMdlMdlnameGet", R"(isDefaultRep="true" />)"},
         {"ProMdlFiletypeGet", R"(isDefaultRep="true" />)"},
         {"ProSimprepMdlnameRetrieve", R"(isDefaultRep="true" />)"},
     };
@@ -225,6 +226,27 @@ TEST_F(PartMeshes, FailedGettersOfARepresentation)
                   c.written)
             << c.call;
     }
+}
+
+// The session hands out a model name that fills the whole buffer without its
+// end: the representation is asked for by the name cut to the buffer.
+TEST_F(PartMeshes, ALongModelNameIsEndedBeforeTheRepresentationIsRetrieved)
+{
+    const std::string modelName =
+        "a_part_with_a_representation_whose_model_name_fills_the_whole_buffer_and_comes_without_its_end";
+    ProMdl part = Load("part_meshes/" + modelName + ".prt");
+    WriteSimpRep({PRO_SIMP_REP, 5, part});
+    std::vector<std::string> retrievals;
+    for (const auto& line : Journal()) {
+        if (line.rfind("ProSimprepMdlnameRetrieve", 0) == 0) {
+            retrievals.push_back(line);
+        }
+    }
+    EXPECT_THAT(retrievals, ElementsAre("ProSimprepMdlnameRetrieve " + modelName.substr(0, PRO_MDLNAME_SIZE - 1) +
+                                        " 2 LIGHT not found"));
+    const TiXmlElement* simpRep = pmi.FirstChildElement("SimpRep");
+    ASSERT_NE(simpRep, nullptr);
+    EXPECT_EQ(simpRep->FirstChildElement("PartMesh"), nullptr);
 }
 
 TEST_F(PartMeshes, ARepresentationTypeTheSessionCannotTellIsUnknown)
