@@ -209,8 +209,9 @@ TEST_F(Notes, AStateListThatCannotBeBuiltLeavesItsAdditionOut)
         currentParent = &pmi;
         WriteNotes(model);
         EXPECT_EQ(standin::LiveArrays(), arraysBefore);
+        std::vector<std::string> journal = Journal();
         std::vector<std::string> additions;
-        for (const auto& line : Last(Journal(), Journal().size() - earlier)) {
+        for (const auto& line : Last(journal, journal.size() - earlier)) {
             if (line.rfind("ProCombstateAnnotationsAdd", 0) == 0) {
                 additions.push_back(line);
             }

@@ -40,8 +40,8 @@ site in every model that reaches it. Each run must:
 New calls, sites and examples are taken in by themselves; a full sweep fails
 on a line of lost_session_goes_on.txt that names no site a run reached. At
 its end the sweep counts the call sites of the program that no model
-reaches. Standard library only; binutils' objdump and LLVM's llvm-symbolizer find and name the
-sites.
+reaches. Standard library only; binutils' objdump and LLVM's llvm-symbolizer
+find and name the sites.
 """
 
 import argparse
@@ -263,8 +263,7 @@ def main():
             print(f"unreached: {call} from {place.describe()}")
     seconds = time.monotonic() - started
     print(f"fault sweep: {len(examples)} models in {len(SETTINGS)} settings and {len(road_runs)} roads, "
-          f"{len(sites.reached())} call sites, "
-          f"{runs} runs, "
+          f"{len(sites.reached())} call sites, {runs} runs, "
           f"{len(unreached)} call sites that no model reaches, {len(failures)} failed, {seconds:.0f} s")
     return 1 if failures else 0
 
