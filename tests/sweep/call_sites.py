@@ -36,6 +36,9 @@ CALL_NAME = re.compile(r'(?:STANDIN_CALL|ReleaseCall|PlannedFailure)\(\s*"(\w+)"
 # pointer. An inlined lambda body is named "operator()" alone.
 LAMBDA_SCOPES = ("'lambda'", "{lambda")
 LAMBDA_MEMBERS = ("operator()", "_FUN(")
+# The ABI tag a compiler writes into a name ("UnitName[abi:cxx11]"): the
+# symbolizer shows it only where the function was not inlined.
+ABI_TAG = re.compile(r"\[abi:\w+\]")
 
 
 @dataclasses.dataclass(frozen=True)
@@ -245,6 +248,7 @@ class Resolver:
                                             for function, location in zip(lines[::2], lines[1::2]))
 
     def frame(self, function, location):
+        function = ABI_TAG.sub("", function)
         file_and_line = location.rpartition(":")[0]  # "FILE:LINE:COLUMN"
         file, _, line = file_and_line.rpartition(":")
         return Frame(function, self.source_file(file), int(line) if line.isdigit() else 0)

@@ -18,7 +18,7 @@ FUNCTION_START = re.compile(r"^([0-9a-f]+) <(.*)>:$")
 BRANCH = re.compile(r"^\s*([0-9a-f]+):\t(?:(?:bnd|notrack) )?(call|j[a-z]+)\s+([0-9a-f]+) <(.*)>$")
 INSTRUCTION = re.compile(r"^\s*([0-9a-f]+):\t")
 # A call declared with C linkage carries no parameters.
-BARE_NAME = re.compile(r"^(\w+)(?:\(.*\))?$")
+PLAIN_NAME = re.compile(r"\w+")
 COLD_PART = " [clone .cold]"
 INSIDE_FUNCTION = re.compile(r"\+0x[0-9a-f]+$")
 # "  3326d:\tlea    -0x456(%rip),%rsi        # 32e1e <IsOrdinate(...)>": an
@@ -49,6 +49,17 @@ def load_base(program):
             if int.from_bytes(entry[0:4], "little") == 1:  # PT_LOAD
                 return int.from_bytes(entry[16:24], "little") - int.from_bytes(entry[8:16], "little")
     return 0
+
+
+def closing_parenthesis(text):
+    """The index of the parenthesis that closes the one text starts with, or
+    None."""
+    depth = 0
+    for index, character in enumerate(text):
+        depth += {"(": 1, ")": -1}.get(character, 0)
+        if depth == 0:
+            return index
+    return None
 
 
 class MachineCode:
@@ -144,8 +155,17 @@ class MachineCode:
         return self.by_bare_name.get(bare_name)
 
     def bare_name(self, start):
-        found = BARE_NAME.match(self.names.get(start, ""))
-        return found.group(1) if found else None
+        """The name of a function of C linkage, or of a plain function with
+        its parameters; None for any other ("Register(int)::Guard::~Guard()"
+        is not Register)."""
+        name = self.names.get(start, "")
+        found = PLAIN_NAME.match(name)
+        if found is None:
+            return None
+        parameters = name[found.end():]
+        if parameters and (not parameters.startswith("(") or closing_parenthesis(parameters) != len(parameters) - 1):
+            return None
+        return found.group(0)
 
     def jump_path(self, start, target):
         """The jumps by which the function at `start` reaches the function at
