@@ -18,10 +18,9 @@ Standard library only; it runs binutils' objdump and LLVM's llvm-symbolizer
 import dataclasses
 import os
 import re
-import subprocess
 from pathlib import Path
 
-from machine_code import MachineCode, load_base
+from machine_code import MachineCode, ToolFailed, load_base, run_tool
 
 TOOLS = ("objdump", "llvm-symbolizer")
 # The translator's own code; the stand-in and the libraries are not.
@@ -238,11 +237,14 @@ class Resolver:
         if not wanted:
             return
         addresses = "".join(f"{self.base + offset:#x}\n" for offset in wanted)
-        listing = subprocess.run(["llvm-symbolizer", f"--obj={self.program}", "--inlining", "--demangle"],
-                                 input=addresses, capture_output=True, text=True, check=True).stdout
+        argv = ["llvm-symbolizer", f"--obj={self.program}", "--inlining", "--demangle"]
+        listing = run_tool(argv, addresses, silent=True)
         # A block of frames per address, innermost first: a function line
         # and a "FILE:LINE:COLUMN" line each; blocks end with a blank line.
-        for offset, block in zip(wanted, listing.split("\n\n")):
+        blocks = listing.split("\n\n")
+        if len(blocks) < len(wanted) or blocks[len(wanted)].strip():
+            raise ToolFailed(f"{' '.join(argv)} named {len(blocks)} of {len(wanted)} addresses")
+        for offset, block in zip(wanted, blocks):
             lines = block.strip("\n").splitlines()
             self.symbolized[offset] = tuple(self.frame(function, location)
                                             for function, location in zip(lines[::2], lines[1::2]))

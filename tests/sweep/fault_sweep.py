@@ -250,6 +250,9 @@ def main():
                 found = run_checks.problems(case, outcome, options.timeout, goes_on)
                 if found:
                     failures.append(run_checks.report(case, outcome, found, sites.places[key].describe()))
+    except call_sites.ToolFailed as error:
+        print(f"the sweep cannot name its call sites: {error}", file=sys.stderr)
+        return 1
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 

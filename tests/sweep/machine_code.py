@@ -8,6 +8,7 @@ Standard library only; it runs binutils' objdump once.
 import bisect
 import re
 import subprocess
+import tempfile
 
 
 # "0000000000401000 <WriteAxis(ProGeomitem const&)>:"
@@ -49,6 +50,30 @@ def load_base(program):
             if int.from_bytes(entry[0:4], "little") == 1:  # PT_LOAD
                 return int.from_bytes(entry[16:24], "little") - int.from_bytes(entry[8:16], "little")
     return 0
+
+
+class ToolFailed(RuntimeError):
+    """A tool that reads the program failed: without its listing the sweep
+    would know fewer sites, so it stops instead."""
+
+
+def run_tool(argv, text_input=None, silent=False):
+    """The standard output of a tool that must succeed; with `silent`, one
+    that says nothing on standard error either (llvm-symbolizer reports a
+    program it cannot read there and exits 0)."""
+    try:
+        done = subprocess.run(argv, input=text_input, capture_output=True, text=True)
+    except OSError as error:
+        raise ToolFailed(f"cannot run {argv[0]}: {error.strerror}") from None
+    if done.returncode != 0 or (silent and done.stderr.strip()):
+        raise tool_failed(argv, done.returncode, done.stderr)
+    return done.stdout
+
+
+def tool_failed(argv, status, errors):
+    said = errors.strip().splitlines()
+    return ToolFailed(f"{' '.join(map(str, argv))} failed with exit status {status}"
+                      + (f": {said[-1]}" if said else ""))
 
 
 def closing_parenthesis(text):
@@ -93,8 +118,10 @@ class MachineCode:
     def read(self, program):
         pending_call = None  # (offset, target) of the call whose end is the next instruction
         current = None
-        with subprocess.Popen(["objdump", "-d", "-C", "--no-show-raw-insn", str(program)],
-                              stdout=subprocess.PIPE, text=True) as listing:
+        argv = ["objdump", "-d", "-C", "--no-show-raw-insn", str(program)]
+        # The listing is long: it is read as it comes, its errors kept aside.
+        with tempfile.TemporaryFile("w+") as errors, \
+                subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=errors, text=True) as listing:
             for line in listing.stdout:
                 line = line.rstrip("\n")
                 if pending_call is not None:
@@ -129,9 +156,14 @@ class MachineCode:
                         current = int(start.group(1), 16) - self.base
                         self.starts.append(current)
                         self.names[current] = start.group(2)
+            if listing.wait() != 0:
+                errors.seek(0)
+                raise tool_failed(argv, listing.returncode, errors.read())
+        if not self.starts:
+            raise ToolFailed(f"{' '.join(argv)} listed no functions")
 
     def read_data_addresses(self, program):
-        listing = subprocess.run(["objdump", "-R", str(program)], capture_output=True, text=True).stdout
+        listing = run_tool(["objdump", "-R", str(program)])
         for line in listing.splitlines():
             relocation = RELATIVE_RELOCATION.match(line)
             if relocation:

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""The fault sweep's own pieces: how it names functions and sites, and that
+it stops with a clear message when a tool it reads the program with fails.
+Run by ctest with the programs the sweep is given; standard library only.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+import call_sites
+import machine_code
+
+SWEEP = Path(__file__).resolve().with_name("fault_sweep.py")
+# The programs of a build, named on the command line.
+PROGRAMS = {}
+
+
+class NamesTest(unittest.TestCase):
+    def test_bare_names_read_alike_whatever_the_compiler_wrote(self):
+        cases = [
+            ("(anonymous namespace)::Write(int) const", "Write"),
+            ("ToolkitArray<double [3]>::Free()", "Free"),
+            ("int Write<Kind>(ProModelitem const&) (.constprop.0)", "Write"),
+            ("WriteAxis(ProGeomitem const&)::'lambda'(ProAxisObject*)::operator()(ProAxisObject*) const",
+             "WriteAxis"),
+        ]
+        for function, bare in cases:
+            with self.subTest(function=function):
+                self.assertEqual(call_sites.bare_name(function), bare)
+
+    def test_abi_tags_leave_the_symbolized_name(self):
+        resolver = call_sites.Resolver.__new__(call_sites.Resolver)
+        resolver.source_folder = Path(__file__).resolve().parents[2]
+        resolver.source_files = {}
+        for function in ("(anonymous namespace)::UnitName[abi:cxx11](int)", "UnitName(int)"):
+            with self.subTest(function=function):
+                frame = resolver.frame(function, "writer/units.cpp:37:5")
+                self.assertEqual(frame.function, "(anonymous namespace)::UnitName(int)"
+                                 if function.startswith("(") else "UnitName(int)")
+                self.assertEqual(call_sites.bare_name(frame.function), "UnitName")
+
+    def test_a_toolkit_call_is_found_by_its_own_name_only(self):
+        code = machine_code.MachineCode.__new__(machine_code.MachineCode)
+        code.names = {
+            0x10: "ProServerRegister(char16_t const*, char16_t const*, char16_t const*, char16_t**)",
+            0x20: "ProServerRegister(char16_t const*, char16_t const*, char16_t const*, char16_t**)"
+                  "::Forget::~Forget()",
+            0x30: "ProArrayFree",
+            0x40: "ProArrayFree [clone .cold]",
+            0x50: "Visit(int (*)(void*), void*)",
+        }
+        self.assertEqual({start: code.bare_name(start) for start in code.names},
+                         {0x10: "ProServerRegister", 0x20: None, 0x30: "ProArrayFree", 0x40: None,
+                          0x50: "Visit"})
+
+
+class FailingToolsTest(unittest.TestCase):
+    """A tool that fails stops the sweep with a message naming it, rather
+    than leaving it fewer sites to fail."""
+
+    def sweep_with(self, tool, script):
+        with tempfile.TemporaryDirectory() as folder:
+            fake = Path(folder) / tool
+            fake.write_text("#!/bin/sh\n" + script + "\n")
+            fake.chmod(0o755)
+            environment = dict(os.environ, PATH=folder + os.pathsep + os.environ["PATH"])
+            return subprocess.run(
+                [sys.executable, str(SWEEP), "--translator", PROGRAMS["translator"], "--caller",
+                 PROGRAMS["caller"], "--account-tool", PROGRAMS["account"], "--examples", PROGRAMS["examples"],
+                 "--creo", PROGRAMS["creo"], "--example", "bracket.prt", "--jobs", "2"],
+                env=environment, capture_output=True, text=True, timeout=300)
+
+    def test_each_failing_tool_ends_the_sweep_with_its_message(self):
+        cases = [
+            # A listing cut short by a failure.
+            ("objdump", "echo '0000000000001000 <main>:'; echo 'objdump: cannot read' >&2; exit 3", "objdump -d"),
+            ("llvm-symbolizer", "echo 'LLVMSymbolizer: error reading file' >&2; exit 1", "llvm-symbolizer"),
+            # A program it cannot read: unknown places for every address, and exit 0.
+            ("llvm-symbolizer", "while read -r address; do printf '??\\n??:0:0\\n\\n'; done; "
+                                "echo 'LLVMSymbolizer: error reading file' >&2; exit 0", "llvm-symbolizer"),
+        ]
+        for tool, script, named in cases:
+            with self.subTest(tool=tool, script=script):
+                done = self.sweep_with(tool, script)
+                self.assertEqual(done.returncode, 1, done.stdout + done.stderr)
+                self.assertIn(f"the sweep cannot name its call sites: {named}", done.stderr)
+                self.assertNotIn("fault sweep:", done.stdout)
+
+
+if __name__ == "__main__":
+    names = ("translator", "caller", "account", "examples", "creo")
+    if len(sys.argv) < 1 + len(names):
+        sys.exit(f"usage: {Path(sys.argv[0]).name} " + " ".join(n.upper() for n in names) + " [unittest options]")
+    PROGRAMS.update(zip(names, sys.argv[1:1 + len(names)]))
+    unittest.main(argv=sys.argv[:1] + sys.argv[1 + len(names):])
