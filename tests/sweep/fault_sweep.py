@@ -24,7 +24,8 @@ site in every model that reaches it. Each run must:
 - end by itself within the timeout, by no signal and with no sanitizer report;
 - exit 0 or with the planned status (on a road also with a status that a
   later call of the road gives, roads.py);
-- on a road without faults, show in the journal that it took the road;
+- on a road without faults, show that it took the road: the journal lines
+  and the call sites the road names;
 - exit -11 whenever its log records "Comm error status=";
 - exit -11 after a lost session at a site whose status reaches the comm
   error check, and go on where the translator lets a lost session go on
@@ -133,6 +134,21 @@ class Sites:
         return self.receivers.goes_on(table, key[0], self.places[key])
 
 
+def roads_not_taken(sites, learned):
+    """The reports of the roads whose run without faults reached not every
+    call site the road exists for."""
+    reports = []
+    for run, outcome in learned.items():
+        road = run[1].road
+        if road is None:
+            continue
+        reached = {" ".join(sites.table_key(key)[:3]) for key in sites.uses[run] if sites.own(key)}
+        missing = [f'the road was not taken: no call {site}' for site in road.reaches if site not in reached]
+        if missing:
+            reports.append(run_checks.report(Case(run[0], setting=run[1]), outcome, missing))
+    return reports
+
+
 def plan(sites, learned, matrix, wanted_calls):
     """The fault cases: each own call site with each status, at its first
     call in the translation (model and setting) that reaches it with the
@@ -228,6 +244,7 @@ def main():
                     learned[(example, setting)] = outcome
             sites = sites.result()
             sites.learn(learned)
+            failures += roads_not_taken(sites, learned)
             if learned and not sites.reached():
                 failures.append("FAIL the learning runs reached no call site in the translator's own code: "
                                 "its debugging information names no file of this source folder")

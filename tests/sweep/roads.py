@@ -64,18 +64,28 @@ def family_instance_roads():
 
 def fixture_roads():
     """Fixtures that lead where no example does."""
+    harness = "writer/harness_meshes.cpp"
+    graphics = "writer/annotations/annotation_graphics.cpp"
     return [
         # Tessellated whole, in the colour of the first cable of its first harness.
-        (FIXTURES / "harness_meshes" / "colored_loom.prt", Setting(road=Road("harness meshed whole"))),
+        (FIXTURES / "harness_meshes" / "colored_loom.prt", Setting(road=Road("harness meshed whole", reaches=(
+            f"ProHarnessTessellationGet {harness} TessellateHarness",
+            f"ProCableColorGet {harness} GetCableColor")))),
         # Cable by cable, one of them in the colour of its appearance.
-        (FIXTURES / "harness_meshes" / "cable_by_cable.prt", Setting(road=Road("cables meshed one by one"))),
+        (FIXTURES / "harness_meshes" / "cable_by_cable.prt", Setting(road=Road("cables meshed one by one", reaches=(
+            f"ProCableTessellationGet {harness} TessellateHarnessCables",
+            f"ProSurfaceSideAppearancepropsGet {harness} GetCableColor")))),
         # A combined state's layer state shows a datum axis on none of its
         # layers because a set datum tag of the state names it.
-        (FIXTURES / "layer_states" / "datum_tagged_axis_on_no_layer.prt", Setting(road=Road("datum-tagged axis"))),
+        (FIXTURES / "layer_states" / "datum_tagged_axis_on_no_layer.prt",
+         Setting(road=Road("datum-tagged axis", reaches=(
+             "ProSetdatumtagReferenceGet writer/annotations/annotation_lookups.cpp IsFeatureSetDatumTagged",)))),
         # The note's graphics come only once the default combined state is
         # active again, after the walk of the states left another one active.
         (FIXTURES / "combined_states" / "note_drawn_only_in_default_state.prt",
-         Setting(road=Road("graphics in the default state"))),
+         Setting(road=Road("graphics in the default state", reaches=(
+             f"ProCombstateActivate {graphics} WriteAnnotationGraphics",
+             f"ProGraphicentityTypeGet {graphics} WriteEntity")))),
     ]
 
 

@@ -33,6 +33,9 @@ class Road:
     files: tuple = ()  # (PATH, TEXT) written into the run's folder before it starts
     input: str = ""  # the path given with -i, in the run's folder, instead of the model's own
     marks: tuple = ()  # journal lines a run without faults must write
+    # The call sites a run without faults must reach, "CALL FILE FUNCTION"
+    # as the lost-session table names them: what the road exists for.
+    reaches: tuple = ()
     # Statuses a fault run may end with besides the planned one, where the
     # failed call leaves a later call of the road nothing it can work with.
     later_statuses: tuple = ()
