@@ -10,12 +10,16 @@ that holds them, and where a function reached the next one by a jump (a tail
 call, which leaves no return address) the machine code shows the jump, whose
 place is put back in between. The function that receives the status is then
 found on that whole stack, so that a build with and one without inlining
-name it alike.
+name it alike. Where that function gives its caller a value (its source
+declares a return type other than void), it hands on what the status
+decided, and the site reaches out to the caller too: each caller of such a
+helper is a site of its own.
 Standard library only; it runs binutils' objdump and LLVM's llvm-symbolizer
 (which, unlike addr2line, names the innermost inlined function reliably).
 """
 
 import dataclasses
+import json
 import os
 import re
 from pathlib import Path
@@ -38,6 +42,10 @@ LAMBDA_MEMBERS = ("operator()", "_FUN(")
 # The ABI tag a compiler writes into a name ("UnitName[abi:cxx11]"): the
 # symbolizer shows it only where the function was not inlined.
 ABI_TAG = re.compile(r"\[abi:\w+\]")
+# The words before a function's name in its declaration, and those of them
+# that say nothing of what it returns.
+RETURN_TYPE_WORD = re.compile(r"\[\[.*?\]\]|[\w:<>*&]+")
+SPECIFIERS = {"static", "inline", "constexpr", "virtual", "explicit", "extern", "friend"}
 
 
 @dataclasses.dataclass(frozen=True)
@@ -46,6 +54,7 @@ class Frame:
     file: str  # relative to the source folder when it lies in it
     line: int
     depth: int = 0  # which return address of the stack it stands for, from 0
+    start_line: int = 0  # where the function's name is declared
 
     def describe(self):
         return f"{self.file}:{self.line} ({self.function})"
@@ -58,6 +67,9 @@ class Place:
     function that holds them)."""
     frames: tuple
     origin: int = None  # the program's site that made the call (Resolver.plan)
+    # The receiver hands what the status decided on to its caller (it gives
+    # back a value), so that the caller acts on the failure too.
+    hands_on: bool = False
 
     @property
     def own(self):
@@ -94,14 +106,29 @@ class Place:
         return is_own(receiver.file) and not receiver.file.startswith(CORE_FOLDER) \
             and not is_lambda(receiver.function)
 
+    def acting(self):
+        """The index of the outermost frame that names the site: the last
+        one the receiver's choice looked at, or, where the receiver hands
+        its status on, the function it hands it to: the next frame of the
+        translator's code outside the core's helpers that is no lambda,
+        whatever code lies between."""
+        index, decided = self.receiving()
+        if self.hands_on and self.settled():
+            for caller in range(index + 1, len(self.frames)):
+                frame = self.frames[caller]
+                if is_own(frame.file) and not frame.file.startswith(CORE_FOLDER) and not is_lambda(frame.function):
+                    return max(caller, decided)
+        return decided
+
     def site_depth(self):
         """How many return addresses name the site: those up to the one that
-        holds the last frame the receiver's choice looked at."""
-        return self.frames[self.receiving()[1]].depth + 1
+        holds the frame that acts on the failure."""
+        return self.frames[self.acting()].depth + 1
 
     def describe(self):
-        inner, receiver = self.frames[0], self.receiver()
-        return inner.describe() + ("" if receiver == inner else f" for {receiver.describe()}")
+        inner, receiver, acting = self.frames[0], self.receiver(), self.frames[self.acting()]
+        return inner.describe() + ("" if receiver == inner else f" for {receiver.describe()}") \
+            + ("" if acting in (receiver, inner) or not is_own(acting.file) else f" called from {acting.describe()}")
 
 
 UNKNOWN_PLACE = Place((Frame("??", "??", 0),))
@@ -155,6 +182,13 @@ def bare_name(function):
     return "".join(kept).rpartition("::")[2].split()[-1]
 
 
+def is_constructor(function):
+    """Whether a function's name is that of a constructor: "Guard::Guard(int)"."""
+    name = bare_name(function)
+    scopes = function.replace("(anonymous namespace)::", "").split("(", 1)[0].split("::")
+    return len(scopes) > 1 and scopes[-2].split("<", 1)[0] == name
+
+
 def toolkit_call_names(standin_folder):
     names = set()
     for source in Path(standin_folder).rglob("*.cpp"):
@@ -181,6 +215,7 @@ class Resolver:
         self.code = MachineCode(self.program)
         self.symbolized = {}  # offset of an instruction -> its frames, innermost first
         self.source_files = {}
+        self.source_lines = {}
 
     def places(self, stacks):
         """{(call, stack): Place} for (call, stack) pairs, where a stack holds
@@ -219,7 +254,32 @@ class Resolver:
     def place(self, plan, origin):
         frames = tuple(dataclasses.replace(frame, depth=depth)
                        for offset, depth in plan for frame in self.symbolized[offset])
-        return Place(frames, origin) if frames else UNKNOWN_PLACE
+        if not frames:
+            return UNKNOWN_PLACE
+        place = Place(frames, origin)
+        return dataclasses.replace(place, hands_on=self.gives_back_a_value(place.receiver()))
+
+    def gives_back_a_value(self, frame):
+        """Whether the function of a frame returns a value, by its
+        declaration in the source: a return type other than void. One whose
+        declaration cannot be read counts as returning one."""
+        name = bare_name(frame.function)
+        if name.startswith("~") or is_constructor(frame.function):
+            return False
+        path = self.source_folder / frame.file
+        if not is_own(frame.file) or frame.start_line < 1:
+            return True
+        if path not in self.source_lines:
+            self.source_lines[path] = path.read_text("utf-8", "replace").splitlines()
+        lines = self.source_lines[path]
+        if frame.start_line > len(lines):
+            return True
+        declared = re.search(rf"(?:\w+::)*{re.escape(name)}\s*\(", lines[frame.start_line - 1])
+        if declared is None:
+            return True
+        words = [word for word in RETURN_TYPE_WORD.findall(lines[frame.start_line - 1][:declared.start()])
+                 if word not in SPECIFIERS and not word.startswith("[[")]
+        return words not in ([], ["void"])
 
     def static_places(self, offsets):
         """{offset: Place} for sites of the program (Resolver.plan's
@@ -237,23 +297,23 @@ class Resolver:
         if not wanted:
             return
         addresses = "".join(f"{self.base + offset:#x}\n" for offset in wanted)
-        argv = ["llvm-symbolizer", f"--obj={self.program}", "--inlining", "--demangle"]
+        argv = ["llvm-symbolizer", f"--obj={self.program}", "--inlining", "--demangle", "--output-style=JSON"]
         listing = run_tool(argv, addresses, silent=True)
-        # A block of frames per address, innermost first: a function line
-        # and a "FILE:LINE:COLUMN" line each; blocks end with a blank line.
-        blocks = listing.split("\n\n")
-        if len(blocks) < len(wanted) or blocks[len(wanted)].strip():
-            raise ToolFailed(f"{' '.join(argv)} named {len(blocks)} of {len(wanted)} addresses")
-        for offset, block in zip(wanted, blocks):
-            lines = block.strip("\n").splitlines()
-            self.symbolized[offset] = tuple(self.frame(function, location)
-                                            for function, location in zip(lines[::2], lines[1::2]))
+        # An object per address, its frames innermost first.
+        try:
+            answers = [json.loads(line) for line in listing.splitlines() if line.strip()]
+        except json.JSONDecodeError as error:
+            raise ToolFailed(f"{' '.join(argv)} gave no JSON: {error}") from None
+        if len(answers) != len(wanted):
+            raise ToolFailed(f"{' '.join(argv)} named {len(answers)} of {len(wanted)} addresses")
+        for offset, answer in zip(wanted, answers):
+            if "Error" in answer:
+                raise ToolFailed(f"{' '.join(argv)} failed: {answer['Error'].get('Message', answer['Error'])}")
+            self.symbolized[offset] = tuple(map(self.frame, answer.get("Symbol", [])))
 
-    def frame(self, function, location):
-        function = ABI_TAG.sub("", function)
-        file_and_line = location.rpartition(":")[0]  # "FILE:LINE:COLUMN"
-        file, _, line = file_and_line.rpartition(":")
-        return Frame(function, self.source_file(file), int(line) if line.isdigit() else 0)
+    def frame(self, symbol):
+        return Frame(ABI_TAG.sub("", symbol.get("FunctionName", "??")), self.source_file(symbol.get("FileName", "??")),
+                     symbol.get("Line", 0), start_line=symbol.get("StartLine", 0))
 
     def source_file(self, file):
         """The file relative to the source folder where it is one of its

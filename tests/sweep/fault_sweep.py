@@ -14,8 +14,10 @@ stand-in session which toolkit calls the run made and from where
 (STANDIN_CALLS names the return addresses of each call's stack). A call site
 is a call and the place in the translator's own code (core/, writer/,
 driver/) that receives its status, as the source names it whatever the
-optimiser inlined or turned into jumps; a planned fault names it by the
-start of the stack up to that place. Then it fails each call site once with
+optimiser inlined or turned into jumps; where that function hands what the
+status decided on to its caller (a helper that gives back a value), each
+caller makes a site of its own. A planned fault names a site by the start of
+the stack up to the function that acts on the failure. Then it fails each call site once with
 -1 (PRO_TK_GENERAL_ERROR) and once with -11
 (PRO_TK_COMM_ERROR), at its first call there, in the translation that
 reaches the site with the fewest calls; with "--matrix wide" it fails every
@@ -82,8 +84,9 @@ def examples_in(folder, wanted):
 class Sites:
     """The program's call sites, those the learning runs reached, and the
     source place of each. A site the runs reached is a call and the start of
-    its stack up to the function that receives the status: the name a
-    planned fault takes."""
+    its stack up to the function that acts on the failure (the one that
+    receives the status, or its caller where it hands the status on): the
+    name a planned fault takes."""
 
     def __init__(self, translator):
         self.translator = translator
