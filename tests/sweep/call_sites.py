@@ -120,6 +120,12 @@ class Place:
                     return max(caller, decided)
         return decided
 
+    def functions(self):
+        """"FILE FUNCTION" of the receiver and then of each frame out to the
+        one that acts on the failure."""
+        index, acting = self.receiving()[0], self.acting()
+        return [f"{frame.file} {bare_name(frame.function)}" for frame in self.frames[index:acting + 1]]
+
     def site_depth(self):
         """How many return addresses name the site: those up to the one that
         holds the frame that acts on the failure."""

@@ -25,7 +25,8 @@ site in every model that reaches it. Each run must:
 
 - end by itself within the timeout, by no signal and with no sanitizer report;
 - exit 0 or with the planned status (on a road also with a status that a
-  later call of the road gives, roads.py);
+  later call of the road gives when the failed call left it nothing to work
+  with, for the faults that lead there, roads.py);
 - on a road without faults, show that it took the road: the journal lines
   and the call sites the road names;
 - exit -11 whenever its log records "Comm error status=";
@@ -267,7 +268,9 @@ def main():
                     goes_on = None
                     if case.status == run_checks.COMM_ERROR:
                         lost_session_ends[sites.table_key(key)].add(outcome.exit_code == run_checks.COMM_ERROR)
-                found = run_checks.problems(case, outcome, options.timeout, goes_on)
+                later = [later.status for later in case.setting.road.later_statuses
+                         if later.follows(sites.places[key])] if case.setting.road else []
+                found = run_checks.problems(case, outcome, options.timeout, goes_on, later)
                 if found:
                     failures.append(run_checks.report(case, outcome, found, sites.places[key].describe()))
     except call_sites.ToolFailed as error:

@@ -14,7 +14,7 @@ import secrets
 import subprocess
 from pathlib import Path
 
-from translation_runs import Road, Setting
+from translation_runs import LaterStatus, Road, Setting
 
 SOURCE_FOLDER = Path(__file__).resolve().parents[2]
 EXAMPLES = SOURCE_FOLDER / "examples"
@@ -27,15 +27,15 @@ WINDCHILL_MODEL = EXAMPLES / "bracket.prt"
 STAGED_MODEL = "stage/" + WINDCHILL_MODEL.name
 WORKSPACE = "Design"
 USER = "wcuser"
-# A failed parse or listing of the staging folder, or a failed conversion,
-# leaves a text of the login empty (user, workspace, model name or URL),
-# which the server calls refuse with this.
-SERVER_REFUSES_EMPTY_TEXT = -2
-# What the task's outputs give when they do not report success.
-TASK_REPORTED_FAILURE = -3
-# The exit code of a run whose family-instance dialog was cancelled, which
-# a dialog that cannot be shown or cannot wait for the user counts as.
-USER_CANCEL = 999
+# A failed parse or listing of the staging folder on the login's way
+# leaves its texts empty (workspace, model name and URL), which the server
+# calls refuse with -2.
+SERVER_REFUSES_EMPTY_TEXT = LaterStatus(-2, (
+    "driver/windchill_import.cpp ParseStagingFolder", "driver/windchill_import.cpp ListParameterFiles"),
+    within="driver/windchill_credentials.cpp ImportWithCredentials")
+# A family-instance dialog that cannot be shown or cannot wait for the user
+# counts as cancelled: the run's exit code is 999.
+USER_CANCEL = LaterStatus(999, ("driver/family_instance_dialog.cpp ShowFamilyInstanceDialog",))
 
 
 def representation_roads():
@@ -127,7 +127,7 @@ def windchill_roads(scratch, account_tool):
             "Windchill task application", input=STAGED_MODEL,
             files=staging_files(server) + (("stage/connector.json", json.dumps(task)),),
             environment=(("VELKOR_NIMBUS_WC_CONNECTOR", "stage/connector.json"),),
-            marks=("ProJlinkApplicationStop",), later_statuses=(TASK_REPORTED_FAILURE,)))),
+            marks=("ProJlinkApplicationStop",)))),
     ]
 
 

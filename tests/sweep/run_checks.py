@@ -45,8 +45,10 @@ def lost_session_outcome(case, outcome, goes_on):
     return []
 
 
-def problems(case, outcome, timeout, goes_on=None):
-    """What the run did wrong; empty when it ended in order."""
+def problems(case, outcome, timeout, goes_on=None, later_statuses=()):
+    """What the run did wrong; empty when it ended in order. A fault run may
+    also end with one of `later_statuses`, which its road's later calls give
+    when the failure left them nothing to work with."""
     if outcome.timed_out:
         return [f"did not end within {timeout} s"]
     found = []
@@ -59,7 +61,7 @@ def problems(case, outcome, timeout, goes_on=None):
     road = case.setting.road
     allowed = {0}
     if case.call:
-        allowed |= {case.status, *(road.later_statuses if road else ())}
+        allowed |= {case.status, *later_statuses}
     if outcome.exit_code is not None and outcome.exit_code not in allowed:
         found.append(f"exit code {outcome.exit_code}, expected one of {sorted(allowed)}")
     messages = [r for r in outcome.records if r.kind == "message"]

@@ -13,6 +13,7 @@ from pathlib import Path
 
 import call_sites
 import machine_code
+import roads
 
 SWEEP = Path(__file__).resolve().with_name("fault_sweep.py")
 # The programs of a build, named on the command line.
@@ -119,6 +120,27 @@ class CallerRuleTest(unittest.TestCase):
                   frame("ProSolidFeatVisit", "platform/standin/calls/ProSolid.cpp", 1),
                   frame("Write()", depth=2))
         self.assertEqual(call_sites.Place(frames, hands_on=True).site_depth(), 2)
+
+
+class LaterStatusTest(unittest.TestCase):
+    """A road's later status is accepted only for the faults that lead to it."""
+
+    def test_only_the_named_receivers_on_their_way_through_the_named_function(self):
+        parse = frame("ParseStagingFolder(char16_t const (&) [260])", "driver/windchill_import.cpp")
+        login = frame("ImportWithCredentials(char16_t const (&) [260], ProMdlObject**)",
+                      "driver/windchill_credentials.cpp", 1)
+        decision = frame("IsWindchillImport(char16_t const (&) [260])", "driver/windchill_import.cpp", 1)
+        authenticate = frame("ImportWithCredentials(char16_t const (&) [260], ProMdlObject**)",
+                             "driver/windchill_credentials.cpp")
+        cases = [
+            ("the login's parse", (parse, login), True),
+            ("the import decision's parse", (parse, decision), False),
+            ("another call of the login", (authenticate,), False),
+        ]
+        for name, frames, follows in cases:
+            with self.subTest(name):
+                place = call_sites.Place(frames, hands_on=True)
+                self.assertEqual(roads.SERVER_REFUSES_EMPTY_TEXT.follows(place), follows)
 
 
 class FailingToolsTest(unittest.TestCase):

@@ -21,6 +21,22 @@ SIGNAL_LINE = re.compile(r"translator ended by signal (\d+)")
 
 
 @dataclasses.dataclass(frozen=True)
+class LaterStatus:
+    """A status that a later call of a road gives when a failed call left it
+    nothing to work with: accepted only for faults whose status the
+    `receivers` ("FILE FUNCTION", the function that receives it) take,
+    and, where `within` names a function, on their way through it."""
+    status: int
+    receivers: tuple
+    within: str = ""
+
+    def follows(self, place):
+        """Whether a fault at a site of this place may lead to the status."""
+        functions = place.functions()
+        return functions[0] in self.receivers and (not self.within or self.within in functions)
+
+
+@dataclasses.dataclass(frozen=True)
 class Road:
     """How a model that only a road of its own leads to reaches the
     translator: what the user types, the files and environment the run
@@ -36,8 +52,8 @@ class Road:
     # The call sites a run without faults must reach, "CALL FILE FUNCTION"
     # as the lost-session table names them: what the road exists for.
     reaches: tuple = ()
-    # Statuses a fault run may end with besides the planned one, where the
-    # failed call leaves a later call of the road nothing it can work with.
+    # The LaterStatus of each status a fault run may end with besides the
+    # planned one.
     later_statuses: tuple = ()
 
 
