@@ -3,6 +3,7 @@
 // the name first. The time per attribute should stay flat for AppendAttribute
 // as the run grows from 10k to 1M, and grow with the run for SetAttribute.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <malloc.h>
 #include <tinyxml.h>
 
@@ -19,7 +20,7 @@ std::vector<std::string> VertexNames(size_t count)
     std::vector<std::string> names;
     names.reserve(count);
     for (size_t i = 0; i < count; ++i) {
-        names.push_back("v" + std::to_string(i));
+        names.push_back(fmt::format("v{}", i));
     }
     return names;
 }

@@ -5,6 +5,7 @@
 // description, so the pass only scans; the figure to watch is bytes per
 // second, against the save of the same document.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <tinyxml.h>
 
 #include <cstdio>
@@ -31,7 +32,7 @@ TiXmlDocument* MeshDocument(size_t count, size_t repeats, size_t& bytes)
     auto* mesh = new TiXmlElement("SurfaceMesh");
     pmi->LinkEndChild(mesh);
     for (size_t i = 0; i < count; ++i) {
-        AppendAttribute(mesh, "v" + std::to_string(i), value);
+        AppendAttribute(mesh, fmt::format("v{}", i), value);
     }
     bytes = count * value.size();
     return document;

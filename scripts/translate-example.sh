@@ -1,24 +1,41 @@
 #!/usr/bin/env bash
 # Sets up, builds the translator and the caller, and translates a model
 # through the caller, showing the log. The run takes place in out/ of the
-# project; the description is written beside the output path.
-# Usage: scripts/translate-example.sh [MODEL] [extra translator options]
-#   MODEL is a path from the folder the script is run from (or, failing that,
-#   from the project root); examples/gearbox.asm when the first argument is
-#   missing or is an option.
+# project; the description is written beside the output path. The usage is
+# below; --help or -h prints it.
 set -euo pipefail
 here="$PWD"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 me="$(basename "$0")"
+
+if [ "${1:-}" = "--help" ] || [ "${1:-}" = "-h" ]; then
+    cat <<EOF
+usage: $me [MODEL] [TRANSLATOR OPTIONS...]
+Sets up, builds the translator and the caller, and translates MODEL through
+the caller in out/ of the project, showing the translator's log; its last
+line says where the description is. MODEL is an absolute path or a path from
+the folder the script is run in (or, failing that, from the project root);
+it is examples/gearbox.asm when the first argument is missing or is an
+option. The options go to the translator, for example -attribLevel All.
+EOF
+    exit 0
+fi
 
 model=examples/gearbox.asm
 if [ $# -gt 0 ] && [ "${1:0:1}" != "-" ]; then
     model="$1"
     shift
 fi
+# Run from the project root, both places are one: it is named once.
+candidates=("$model")
 case "$model" in
-    /*) candidates=("$model") ;;
-    *) candidates=("$here/$model" "$root/$model") ;;
+    /*) ;;
+    *)
+        candidates=("$here/$model")
+        if [ "$(realpath -m -- "$root/$model")" != "$(realpath -m -- "$here/$model")" ]; then
+            candidates+=("$root/$model")
+        fi
+        ;;
 esac
 modelPath=""
 for candidate in "${candidates[@]}"; do

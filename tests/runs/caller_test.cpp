@@ -60,6 +60,24 @@ TEST(CallerRun, RelaysRecordsAndTheExitCodeOfAFailedStart)
     EXPECT_EQ(result.processStatus, 255);
 }
 
+// The caller opens the pipe before the translator reads the user's
+// arguments, so the warning about an option it does not know (here a
+// misspelt one and its value) reaches the user.
+TEST(CallerRun, ShowsTheWarningsAboutAnUnknownOption)
+{
+    TranslationRun run;
+    auto result = run.RunAsIs({CALLER_PATH, TRANSLATOR_PATH, "-attriblevel", "All", "-i",
+                               std::string(EXAMPLES_DIR) + "/bracket.prt", "-o", "bracket.stp", "-e",
+                               std::string(EXAMPLES_DIR) + "/creo/parametric.exe", "-p", "/opt/creo", "-appVersion",
+                               "4.6.6.27031"});
+    const std::string warned = "[DETAIL] Opened Log Pipe\n"
+                               "[WARNING] Unrecognized option -attriblevel\n"
+                               "[WARNING] Unrecognized option All\n"
+                               "[INFO] PATH=";
+    EXPECT_EQ(result.records.substr(0, warned.size()), warned) << result.records;
+    EXPECT_EQ(result.processStatus, 0) << result.callerErrors;
+}
+
 // The caller's own command line: help on request, usage when it has no
 // translator to start or an option it does not know.
 TEST(CallerRun, PrintsItsUsageOnHelpAndOnAWrongCommandLine)

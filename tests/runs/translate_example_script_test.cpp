@@ -1,7 +1,9 @@
-// scripts/translate-example.sh as a user runs it from a folder of their own:
-// which model it translates, what it asks the build for, and the line that
-// says where the description is. It runs in a project copy whose setup and
-// build steps are stand-ins and whose programs are the ones under test.
+// scripts/translate-example.sh as a user runs it from a folder of their own
+// or from the project root: which model it translates, where it looks for a
+// model that is missing, what it asks the build for, the line that says
+// where the description is, and its usage. It runs in a project copy whose
+// setup and build steps are stand-ins and whose programs are the ones under
+// test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,9 +39,14 @@ protected:
         fs::permissions(project_ / name, fs::perms::owner_all);
     }
 
-    TranslationResult Run(const std::vector<std::string>& arguments)
+    TranslationResult Run(const std::vector<std::string>& arguments) { return RunFrom(user_, project_, arguments); }
+
+    // The script run in `folder`, named by its path in `project`.
+    TranslationResult RunFrom(const fs::path& folder, const fs::path& project,
+                              const std::vector<std::string>& arguments)
     {
-        std::vector<std::string> argv{(project_ / "scripts" / "translate-example.sh").string()};
+        std::vector<std::string> argv{"/usr/bin/env", "-C", folder.string(),
+                                      (project / "scripts" / "translate-example.sh").string()};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         return run_.RunAsIs(argv);
     }
@@ -100,14 +107,48 @@ TEST_F(ExampleScript, SaysWhenNoDescriptionIsWritten)
     EXPECT_EQ(LastLine(result.callerErrors), "description: none written (it would be project/out/gearbox.xml)");
 }
 
+// Each place looked in is named once: run from the project root, the folder
+// it is run in and the project root are one, however the project is named.
 TEST_F(ExampleScript, RefusesAMissingModelBeforeBuilding)
 {
-    auto result = Run({"nosuch.prt", "-attribLevel", "All"});
-    EXPECT_EQ(result.processStatus, 2);
-    EXPECT_EQ(result.callerErrors, "translate-example.sh: no model file nosuch.prt (looked for " +
-                                       (user_ / "nosuch.prt").string() + " " + (project_ / "nosuch.prt").string() +
-                                       ")\n");
+    fs::create_directory_symlink(project_, user_ / "alias");
+    struct Case {
+        const char* what;
+        fs::path folder;   // where it is run
+        fs::path project;  // the project as the script is named through it
+        std::string looked;
+    } cases[] = {
+        {"from the user's folder", user_, project_,
+         (user_ / "nosuch.prt").string() + " " + (project_ / "nosuch.prt").string()},
+        {"from the project root", project_, project_, (project_ / "nosuch.prt").string()},
+        {"from the project root, named through a link", project_, user_ / "alias",
+         (project_ / "nosuch.prt").string()},
+    };
+    for (const auto& c : cases) {
+        auto result = RunFrom(c.folder, c.project, {"nosuch.prt", "-attribLevel", "All"});
+        EXPECT_EQ(result.processStatus, 2) << c.what;
+        EXPECT_EQ(result.callerErrors,
+                  "translate-example.sh: no model file nosuch.prt (looked for " + c.looked + ")\n")
+            << c.what;
+    }
     EXPECT_FALSE(fs::exists(project_ / "built.txt"));
+}
+
+// "--help" or "-h" first: the usage, whatever follows, and nothing is built or run.
+TEST_F(ExampleScript, PrintsItsUsageOnHelpWithoutBuilding)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"-h", "examples/bracket.prt", "-attribLevel", "All"}}) {
+        std::string shown = ::testing::PrintToString(arguments);
+        auto result = Run(arguments);
+        EXPECT_EQ(result.processStatus, 0) << shown;
+        EXPECT_EQ(result.records.substr(0, result.records.find('\n') + 1),
+                  "usage: translate-example.sh [MODEL] [TRANSLATOR OPTIONS...]\n")
+            << shown;
+        EXPECT_EQ(result.callerErrors, "") << shown;
+    }
+    EXPECT_FALSE(fs::exists(project_ / "built.txt"));
+    EXPECT_FALSE(fs::exists(project_ / "out"));
 }
 
 }  // namespace

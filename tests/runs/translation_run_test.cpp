@@ -94,7 +94,9 @@ TEST_F(TranslationRunTest, WithoutThePipeNothingIsReportedAndTheCodeIs777)
 
 TEST_F(TranslationRunTest, PipeThatCannotBeOpenedEndsWith777BeforeTheSession)
 {
-    auto result = run.Run(Concat({"-logpipe", "no-such-pipe"}, Arguments()));
+    // The pipe that is served comes too late.
+    auto result =
+        run.RunServingPipe("log", Concat(Concat({"-logpipe", "no-such-pipe"}, Arguments()), {"-logpipe", "log"}));
     EXPECT_EQ(result.exitCode, 777);
     EXPECT_EQ(result.records, "");
     EXPECT_EQ(result.translatorErrors, "");
@@ -199,10 +201,10 @@ TEST_F(TranslationRunTest, FailuresAfterTheStartEndWithTheStatusAndTheExitHandle
 
 TEST_F(TranslationRunTest, UnrecognisedArgumentsAreLoggedOnlyOnceThePipeIsOpen)
 {
-    run.PipeName("log");
-    auto result = run.Run(Concat({"-before", "-logpipe", "log", "-meshOnly", "1", "-v"}, Arguments()));
+    std::vector<std::string> arguments = Concat({"-before", "-logpipe", "log", "-meshOnly", "1", "-v"}, Arguments());
+    auto result = run.RunServingPipe("log", Concat(arguments, {"-logpipe", "log"}));
     EXPECT_EQ(result.exitCode, 0);
-    // The caller's own "-logpipe log" at the end opens the pipe a second time.
+    // The second "-logpipe log" at the end opens the pipe again.
     std::string expected = kOpened + Message(3, "Unrecognized option -meshOnly") + Message(3, "Unrecognized option 1") +
                            Message(3, "Unrecognized option -v") + kOpened + kPathRecord;
     EXPECT_EQ(result.records.substr(0, expected.size()), expected);
@@ -226,12 +228,14 @@ TEST_F(TranslationRunTest, MeshValueWithoutANumberEndsWith777AndItsText)
     for (const auto& c : cases) {
         auto result = run.Run(Concat({"-logpipe", "log", "-meshChordHeightInMm", c.value}, Arguments()));
         EXPECT_EQ(result.exitCode, 777) << c.value;
-        EXPECT_EQ(result.records, kOpened + Message(4, c.text)) << c.value;
+        // The caller's own "-logpipe log" opened the pipe first, this one a second time.
+        EXPECT_EQ(result.records, kOpened + kOpened + Message(4, c.text)) << c.value;
         EXPECT_EQ(result.translatorErrors, "") << c.value;
         EXPECT_TRUE(run.Journal().empty()) << c.value;
     }
     // Before the pipe is open nothing can be reported.
-    auto result = run.Run(Concat({"-meshAngleControl", "x"}, Arguments()));
+    auto result =
+        run.RunServingPipe("log", Concat(Concat({"-meshAngleControl", "x"}, Arguments()), {"-logpipe", "log"}));
     EXPECT_EQ(result.exitCode, 777);
     EXPECT_EQ(result.records, "");
 }

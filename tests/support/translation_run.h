@@ -40,11 +40,17 @@ public:
     void CloseStandardError() { closeStandardError_ = true; }
 
     // The name the caller serves its pipe under, so that a test can give
-    // "-logpipe NAME" itself, earlier than the caller's own at the end.
+    // "-logpipe NAME" itself, after the caller's own at the start.
     void PipeName(const std::string& name) { pipeName_ = name; }
 
-    // Through the caller, which appends "-logpipe NAME".
+    // Through the caller, which gives "-logpipe NAME" before the arguments.
     TranslationResult Run(const std::vector<std::string>& arguments);
+
+    // The translator alone, its pipe `name` served by the test in the
+    // caller's place, so that "-logpipe" stands wherever the arguments put it
+    // (the caller puts its own first): "records" holds the bytes of every
+    // connection the translator made, one connection after the other.
+    TranslationResult RunServingPipe(const std::string& name, const std::vector<std::string>& arguments);
 
     // A program and its arguments as they stand, the caller included only if
     // named: "records" holds its standard output, "callerErrors" its standard

@@ -111,16 +111,26 @@ TEST_F(StandinSessionTest, PlannedFaultWithoutNthHitsEveryCall)
 [[gnu::noinline]] bool DisplayedHere(ProMdl model) { return ProMdlDisplay(model) == PRO_TK_NO_ERROR; }
 [[gnu::noinline]] bool DisplayedThere(ProMdl model) { return ProMdlDisplay(model) == PRO_TK_NO_ERROR; }
 
+// A function that keeps a frame of its own, whichever way it is called: it
+// is never inlined, and GCC's noipa also keeps it from being merged with a
+// twin of the same body. Clang knows no noipa and merges functions only when
+// asked to (-fmerge-functions), so noinline is all it needs.
+#if __has_cpp_attribute(gnu::noipa)
+#define OWN_FRAME gnu::noipa
+#else
+#define OWN_FRAME gnu::noinline
+#endif
+
 // One place that makes the call, reached through two callers; the empty
 // statement after each call keeps it from becoming a jump.
-[[gnu::noipa]] bool DisplayedInside(ProMdl model) { return ProMdlDisplay(model) == PRO_TK_NO_ERROR; }
-[[gnu::noipa]] bool DisplayedThroughOne(ProMdl model)
+[[OWN_FRAME]] bool DisplayedInside(ProMdl model) { return ProMdlDisplay(model) == PRO_TK_NO_ERROR; }
+[[OWN_FRAME]] bool DisplayedThroughOne(ProMdl model)
 {
     bool displayed = DisplayedInside(model);
     asm volatile("");
     return displayed;
 }
-[[gnu::noipa]] bool DisplayedThroughTwo(ProMdl model)
+[[OWN_FRAME]] bool DisplayedThroughTwo(ProMdl model)
 {
     bool displayed = DisplayedInside(model);
     asm volatile("");

@@ -1,5 +1,5 @@
 // Plays the calling product: serves a log pipe, starts the translator with
-// "-logpipe NAME" added to the given arguments, shows the records it sends
+// "-logpipe NAME" followed by the given arguments, shows the records it sends
 // and ends with the translator's exit status.
 //
 //   nimbus-caller [--raw] [--pipe NAME] TRANSLATOR [ARGUMENTS...]
@@ -41,9 +41,9 @@ struct Options {
 
 constexpr const char* kUsage =
     "usage: nimbus-caller [--raw] [--pipe NAME] TRANSLATOR [ARGUMENTS...]\n"
-    "Serves a log pipe, starts TRANSLATOR with ARGUMENTS and \"-logpipe NAME\", prints\n"
-    "the records it sends and ends with its process status; the documented exit\n"
-    "code is shown on standard error.\n"
+    "Serves a log pipe, starts TRANSLATOR with \"-logpipe NAME\" followed by\n"
+    "ARGUMENTS, prints the records it sends and ends with its process status; the\n"
+    "documented exit code is shown on standard error.\n"
     "  --raw        print the record bytes as they come\n"
     "  --pipe NAME  serve the pipe under NAME (default: nimbus-PID)\n"
     "  --help       print this text\n";
@@ -112,9 +112,10 @@ int Listen(const std::string& path)
 
 pid_t Start(const Options& options)
 {
-    std::vector<std::string> arguments = options.command;
-    arguments.emplace_back("-logpipe");
-    arguments.push_back(options.pipeName);
+    // The translator reports an argument it does not know only once its pipe
+    // is open, so the pipe comes before everything the user gave.
+    std::vector<std::string> arguments{options.command.front(), "-logpipe", options.pipeName};
+    arguments.insert(arguments.end(), options.command.begin() + 1, options.command.end());
     std::vector<char*> argv;
     for (auto& a : arguments) {
         argv.push_back(a.data());

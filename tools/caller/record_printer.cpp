@@ -10,21 +10,22 @@ bool IsLevelLine(const std::string& line)
     return !line.empty() && std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-std::string LevelName(const std::string& level)
+// What a message is shown after: its level by name.
+std::string LevelLabel(const std::string& level)
 {
     if (level == "1") {
-        return "DETAIL";
+        return "[DETAIL] ";
     }
     if (level == "2") {
-        return "INFO";
+        return "[INFO] ";
     }
     if (level == "3") {
-        return "WARNING";
+        return "[WARNING] ";
     }
     if (level == "4") {
-        return "ERROR";
+        return "[ERROR] ";
     }
-    return "LEVEL " + level;
+    return "[LEVEL " + level + "] ";
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void RecordPrinter::Line(const std::string& line)
         expect_ = Expect::Record;
         return;
     case Expect::MessageText:
-        Print("[" + LevelName(level_) + "] ", line);
+        Print(LevelLabel(level_), line);
         expect_ = Expect::Record;
         return;
     case Expect::Record:

@@ -1,6 +1,8 @@
 // Simplified representations: the visit, activation, retrieving a model in
 // a representation, the representation's data, and which one is active, its
 // kind and whether it is the default.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -100,9 +102,10 @@ ProError ProSimprepMdlnameRetrieve(const ProWchar* name, int fileType, int simpr
     auto& session = standin::Session::Get();
     ProMdl loaded = session.FindModel(name, fileType);
     ProMdl retrieved = loaded == nullptr ? nullptr : RetrievedModel(loaded, simprepType, simprepName);
-    std::string line = "ProSimprepMdlnameRetrieve " + standin::Utf16ToUtf8(name) + " " + std::to_string(simprepType);
+    std::string line = fmt::format("ProSimprepMdlnameRetrieve {} {}", standin::Utf16ToUtf8(name), simprepType);
     if (simprepName != nullptr) {
-        line += " " + standin::Utf16ToUtf8(simprepName);
+        line += ' ';
+        line += standin::Utf16ToUtf8(simprepName);
     }
     if (retrieved == nullptr) {
         session.Journal(line + " not found");

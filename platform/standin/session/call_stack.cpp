@@ -13,7 +13,7 @@ struct Walk {
     const void* site;
     size_t depth;
     size_t skipped = 0;
-    std::vector<const void*> found;
+    std::vector<const void*> found{};
 };
 
 _Unwind_Reason_Code TakeFrame(_Unwind_Context* context, void* argument)
