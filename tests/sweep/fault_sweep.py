@@ -17,8 +17,8 @@ driver/) that receives its status, as the source names it whatever the
 optimiser inlined or turned into jumps; where that function hands what the
 status decided on to its caller (a helper that gives back a value), each
 caller makes a site of its own. A planned fault names a site by the start of
-the stack up to the function that acts on the failure. Then it fails each call site once with
--1 (PRO_TK_GENERAL_ERROR) and once with -11
+the stack up to the function that acts on the failure. Then it fails each
+call site once with -1 (PRO_TK_GENERAL_ERROR) and once with -11
 (PRO_TK_COMM_ERROR), at its first call there, in the translation that
 reaches the site with the fewest calls; with "--matrix wide" it fails every
 site in every model that reaches it. Each run must:
