@@ -268,8 +268,7 @@ def main():
                     goes_on = None
                     if case.status == run_checks.COMM_ERROR:
                         lost_session_ends[sites.table_key(key)].add(outcome.exit_code == run_checks.COMM_ERROR)
-                later = [later.status for later in case.setting.road.later_statuses
-                         if later.follows(sites.places[key])] if case.setting.road else []
+                later = case.setting.road.statuses_after(sites.places[key]) if case.setting.road else []
                 found = run_checks.problems(case, outcome, options.timeout, goes_on, later)
                 if found:
                     failures.append(run_checks.report(case, outcome, found, sites.places[key].describe()))

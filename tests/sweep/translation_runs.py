@@ -56,6 +56,10 @@ class Road:
     # planned one.
     later_statuses: tuple = ()
 
+    def statuses_after(self, place):
+        """The later statuses a fault at a site of this place may lead to."""
+        return [later.status for later in self.later_statuses if later.follows(place)]
+
 
 @dataclasses.dataclass(frozen=True)
 class Setting:
