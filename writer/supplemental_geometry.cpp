@@ -73,12 +73,14 @@ void WriteDatumFeature(const ProFeature& feature, const DatumFeature& row)
     }
 }
 
-// A shrinkwrap that cannot name its copy-geometry features gets nothing.
-void WriteShrinkwrap(const ProFeature& feature)
+// A shrinkwrap that cannot name its copy-geometry features gets nothing;
+// the status of that query is the visit action's.
+ProError WriteShrinkwrap(const ProFeature& feature)
 {
     ToolkitArray<ProFeature> copyGeoms;
-    if (copyGeoms.Fill(ProFeatureShrinkwrapGetRefCopyGeoms(&feature, copyGeoms.Out())) != PRO_TK_NO_ERROR) {
-        return;
+    ProError status = copyGeoms.Fill(ProFeatureShrinkwrapGetRefCopyGeoms(&feature, copyGeoms.Out()));
+    if (status != PRO_TK_NO_ERROR) {
+        return status;
     }
     for (int i = 0; i < copyGeoms.Size(); ++i) {
         const ProFeature& copyGeom = copyGeoms[i];
@@ -90,6 +92,7 @@ void WriteShrinkwrap(const ProFeature& feature)
             WriteCurve(curve);
         }
     }
+    return PRO_TK_NO_ERROR;
 }
 
 // Creo writes the feature-information file once per run, for the model that
@@ -158,18 +161,19 @@ void WriteOtherFeature(const ProFeature& feature, int featureType)
 }
 
 // A feature whose visibility or type cannot be read is left out; the visit
-// goes on with the next feature either way.
-void DescribeVisibleFeature(const ProFeature& feature, ProMdl describedModel)
+// goes on with the next feature either way. Gives the shrinkwrap's status,
+// else 0.
+ProError DescribeVisibleFeature(const ProFeature& feature, ProMdl describedModel)
 {
     ProBoolean visible = PRO_B_FALSE;
     if (ProFeatureVisibilityGet(&feature, &visible) != PRO_TK_NO_ERROR || visible == PRO_B_FALSE) {
-        return;
+        return PRO_TK_NO_ERROR;
     }
     int featureType = 0;
     ProError status = ProFeatureTypeGet(&feature, &featureType);
     CheckCommError(status, "ProFeatureTypeGet");
     if (status != PRO_TK_NO_ERROR) {
-        return;
+        return PRO_TK_NO_ERROR;
     }
     if (const DatumFeature* row = DatumFeatureOf(featureType)) {
         WriteDatumFeature(feature, *row);
@@ -177,7 +181,7 @@ void DescribeVisibleFeature(const ProFeature& feature, ProMdl describedModel)
         writtenSuppGeomFeatures.push_back(feature);
         WriteCosmeticFeature(feature);
     } else if (featureType == PRO_FEAT_SHRINKWRAP) {
-        WriteShrinkwrap(feature);
+        return WriteShrinkwrap(feature);
     } else if (featureType == PRO_FEAT_EXPLODE_LINE) {
         if (isTopComponent) {
             WriteExplodeLine(feature, describedModel);
@@ -185,6 +189,7 @@ void DescribeVisibleFeature(const ProFeature& feature, ProMdl describedModel)
     } else {
         WriteOtherFeature(feature, featureType);
     }
+    return PRO_TK_NO_ERROR;
 }
 
 }  // namespace
@@ -193,8 +198,10 @@ ProError DescribeSuppGeomFeature(ProFeature* feature, ProError, ProAppData data)
 {
     auto& visit = VisitDataOf<SuppGeomVisit>(data);
     return GuardAction(visit, [&] {
-        DescribeVisibleFeature(*feature, visit.model);
-        return PRO_TK_NO_ERROR;
+        // Only a lost session ends the visit, which then ends the run; the
+        // features after one that failed otherwise are still described.
+        ProError status = DescribeVisibleFeature(*feature, visit.model);
+        return status == PRO_TK_COMM_ERROR ? status : PRO_TK_NO_ERROR;
     });
 }
 

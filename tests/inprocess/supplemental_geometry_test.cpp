@@ -383,6 +383,14 @@ TEST_F(SupplementalGeometry, ACommErrorEndsTheRunWithTheElementsLinked)
         EXPECT_NE(Section(), nullptr) << c.call;
         EXPECT_EQ(currentParent, &pmi) << c.call;
     }
+    // The shrinkwrap's query is the action's status: a lost session there
+    // ends the visit, whose status is checked.
+    UseSettings(R"({"faults": [{"call": "ProFeatureShrinkwrapGetRefCopyGeoms", "status": -11}]})");
+    pmi.Clear();
+    isTopComponent = true;
+    EXPECT_THROW(DescribeSupplementalGeometry(Load("supplemental_geometry/explode_lines_and_shrinkwraps.asm")),
+                 CommError);
+    EXPECT_EQ(currentParent, &pmi);
     UseSettings(R"({"faults": [{"call": "ProMdlLayerVisit", "status": -11}]})");
     pmi.Clear();
     EXPECT_THROW(DescribeLayers(Load("supplemental_geometry/layers.asm")), CommError);
@@ -391,6 +399,7 @@ TEST_F(SupplementalGeometry, ACommErrorEndsTheRunWithTheElementsLinked)
     EXPECT_TRUE(HasRun(records, {"scope", "Describe supplemental geometry", "4",
                                  "Comm error status= from ProSolidFeatVisit -11", "endScope"}));
     EXPECT_TRUE(HasRun(records, {"4", "Comm error status= from ProFeatureTypeGet -11", "endScope"}));
+    EXPECT_EQ(std::count(records.begin(), records.end(), "Comm error status= from ProSolidFeatVisit -11"), 2);
     EXPECT_TRUE(HasRun(records, {"scope", "Describe layers", "4", "Comm error status= from ProLayerAction -11",
                                  "endScope"}));
 }

@@ -46,6 +46,9 @@ ABI_TAG = re.compile(r"\[abi:\w+\]")
 # that say nothing of what it returns.
 RETURN_TYPE_WORD = re.compile(r"\[\[.*?\]\]|[\w:<>*&]+")
 SPECIFIERS = {"static", "inline", "constexpr", "virtual", "explicit", "extern", "friend"}
+# How far from the line the debugging information gives a call written over
+# several lines may name its callee.
+MOST_STATEMENT_LINES = 6
 
 
 @dataclasses.dataclass(frozen=True)
@@ -63,13 +66,17 @@ class Frame:
 @dataclasses.dataclass(frozen=True)
 class Place:
     """Where a toolkit call came from: the frames of its stack, innermost
-    first (at each return address, the functions inlined there and then the
-    function that holds them)."""
+    first (at each return address, the functions inlined at the call and
+    then the function that holds them), out to the top of the program's code
+    or as far as the stand-in listed them."""
     frames: tuple
     origin: int = None  # the program's site that made the call (Resolver.plan)
-    # The receiver hands what the status decided on to its caller (it gives
-    # back a value), so that the caller acts on the failure too.
-    hands_on: bool = False
+    # For each frame, whether its function gives back a value (its
+    # declaration has a return type other than void): it hands what it
+    # received on to its caller.
+    handing: tuple = ()
+    # The stand-in stopped listing the stack right after these frames.
+    cut: bool = False
 
     @property
     def own(self):
@@ -106,25 +113,66 @@ class Place:
         return is_own(receiver.file) and not receiver.file.startswith(CORE_FOLDER) \
             and not is_lambda(receiver.function)
 
+    def hands_on(self, index):
+        return index < len(self.handing) and self.handing[index]
+
+    def caller_of(self, index):
+        """The index of the function that receives what the frame at `index`
+        gives back: the next frame of the translator's code outside the
+        core's helpers that is no lambda, whatever code lies between (a
+        lambda is part of the function that holds it; a toolkit visit hands
+        its action's status back); None when no listed frame is one."""
+        for caller in range(index + 1, len(self.frames)):
+            frame = self.frames[caller]
+            if is_own(frame.file) and not frame.file.startswith(CORE_FOLDER) and not is_lambda(frame.function):
+                return caller
+        return None
+
+    def chain(self):
+        """The indexes of the functions the failure is handed along: the
+        receiver, then each caller of one that hands on what it received, up
+        to and including the first that does not, or up to the top of the
+        translator's code. A lambda that code outside the translator's
+        calls hands nothing on beyond that code."""
+        chain = [self.receiving()[0]]
+        if self.settled():
+            while self.hands_on(chain[-1]):
+                caller = self.caller_of(chain[-1])
+                if caller is None:
+                    break
+                chain.append(caller)
+        return chain
+
     def acting(self):
         """The index of the outermost frame that names the site: the last
-        one the receiver's choice looked at, or, where the receiver hands
-        its status on, the function it hands it to: the next frame of the
-        translator's code outside the core's helpers that is no lambda,
-        whatever code lies between."""
-        index, decided = self.receiving()
-        if self.hands_on and self.settled():
-            for caller in range(index + 1, len(self.frames)):
-                frame = self.frames[caller]
-                if is_own(frame.file) and not frame.file.startswith(CORE_FOLDER) and not is_lambda(frame.function):
-                    return max(caller, decided)
-        return decided
+        function of the chain, or further out the last frame the receiver's
+        choice looked at."""
+        return max(self.chain()[-1], self.receiving()[1])
+
+    def cut_short(self):
+        """Whether the chain may go on beyond the frames the stand-in listed:
+        its last function hands on and the listing stopped before any
+        caller of it."""
+        last = self.chain()[-1]
+        return self.cut and self.settled() and self.hands_on(last) and self.caller_of(last) is None
 
     def functions(self):
-        """"FILE FUNCTION" of the receiver and then of each frame out to the
-        one that acts on the failure."""
-        index, acting = self.receiving()[0], self.acting()
-        return [f"{frame.file} {bare_name(frame.function)}" for frame in self.frames[index:acting + 1]]
+        """"FILE FUNCTION" of each function of the chain."""
+        return [f"{self.frames[index].file} {bare_name(self.frames[index].function)}" for index in self.chain()]
+
+    def source_chain(self):
+        """The site's name in the source, the same whatever the compiler
+        inlined or turned into jumps: (file, function, line) of each
+        function of the chain, where the line is that of its call inward."""
+        return tuple((self.frames[index].file, bare_name(self.frames[index].function), self.frames[index].line)
+                     for index in self.chain())
+
+    def chain_names(self):
+        """"FILE FUNCTION+LINE" of each function of the chain, LINE counted
+        from the line the function is declared at, so that a change
+        elsewhere in its file leaves the name as it was."""
+        return [f"{self.frames[index].file} {bare_name(self.frames[index].function)}"
+                f"{relative_line(self.frames[index])}" for index in self.chain()]
 
     def site_depth(self):
         """How many return addresses name the site: those up to the one that
@@ -135,6 +183,12 @@ class Place:
         inner, receiver, acting = self.frames[0], self.receiver(), self.frames[self.acting()]
         return inner.describe() + ("" if receiver == inner else f" for {receiver.describe()}") \
             + ("" if acting in (receiver, inner) or not is_own(acting.file) else f" called from {acting.describe()}")
+
+
+def relative_line(frame):
+    """"+N", the frame's line counted from its function's declaration, or
+    "@LINE" where the declaration's line is unknown."""
+    return f"+{frame.line - frame.start_line}" if 0 < frame.start_line <= frame.line else f"@{frame.line}"
 
 
 UNKNOWN_PLACE = Place((Frame("??", "??", 0),))
@@ -222,14 +276,16 @@ class Resolver:
         self.symbolized = {}  # offset of an instruction -> its frames, innermost first
         self.source_files = {}
         self.source_lines = {}
+        self.values_given_back = {}  # (file, start line, function) -> gives back a value
 
     def places(self, stacks):
-        """{(call, stack): Place} for (call, stack) pairs, where a stack holds
+        """{(call, stack, cut): Place} for such triples, where a stack holds
         the offsets of its return addresses into the program, innermost
-        first, up to the first that lies outside it."""
-        plans = {key: self.plan(*key) for key in set(stacks)}
+        first, up to the first that lies outside it, and `cut` says that the
+        stand-in's listing stopped right after them."""
+        plans = {key: self.plan(*key[:2]) for key in set(stacks)}
         self.symbolize({offset for plan, _ in plans.values() for offset, _ in plan})
-        return {key: self.place(*plan) for key, plan in plans.items()}
+        return {key: self.place(key[0], *plan, key[2]) for key, plan in plans.items()}
 
     def plan(self, call, stack):
         """The instructions whose places make up the stack, innermost first,
@@ -257,27 +313,59 @@ class Resolver:
             callee = self.code.function_at(start)
         return plan, origin
 
-    def place(self, plan, origin):
-        frames = tuple(dataclasses.replace(frame, depth=depth)
-                       for offset, depth in plan for frame in self.symbolized[offset])
+    def place(self, call, plan, origin, cut=False):
+        frames = [dataclasses.replace(frame, depth=depth)
+                  for offset, depth in plan for frame in self.symbolized[offset]]
         if not frames:
             return UNKNOWN_PLACE
-        place = Place(frames, origin)
-        return dataclasses.replace(place, hands_on=self.gives_back_a_value(place.receiver()))
+        # Each frame's line is where it calls the frame inside it: the
+        # toolkit call for the innermost.
+        for index, frame in enumerate(frames):
+            inner = frames[index - 1].function if index else call
+            if is_own(frame.file) and not is_lambda(inner):
+                frames[index] = dataclasses.replace(frame, line=self.call_line(frame, bare_name(inner)))
+        frames = tuple(frames)
+        return Place(frames, origin, tuple(map(self.gives_back_a_value, frames)), cut)
+
+    def call_line(self, frame, callee):
+        """The line where the source names the call to `callee` that the
+        debugging information places at the frame's line. Compilers place a
+        call written over several lines differently, gcc at its statement's
+        first line, clang at the callee's name: the name's line counts,
+        within the statement. The frame's own line where the name is not
+        found there."""
+        lines = self.source_text(frame.file)
+        if not 0 < frame.line <= len(lines):
+            return frame.line
+        named = re.compile(rf"\b{re.escape(callee)}\b\s*[<(]")
+        for line in range(frame.line, min(frame.line + MOST_STATEMENT_LINES, len(lines) + 1)):
+            if named.search(lines[line - 1]):
+                return line
+            if ";" in lines[line - 1]:
+                break
+        for line in range(frame.line - 1, max(frame.line - MOST_STATEMENT_LINES, 0), -1):
+            if lines[line - 1].rstrip().endswith((";", "{", "}")):
+                break
+            if named.search(lines[line - 1]):
+                return line
+        return frame.line
 
     def gives_back_a_value(self, frame):
         """Whether the function of a frame returns a value, by its
         declaration in the source: a return type other than void. One whose
         declaration cannot be read counts as returning one."""
+        key = (frame.file, frame.start_line, frame.function)
+        if key not in self.values_given_back:
+            self.values_given_back[key] = self.declares_a_value(frame)
+        return self.values_given_back[key]
+
+    def declares_a_value(self, frame):
         name = bare_name(frame.function)
         if name.startswith("~") or is_constructor(frame.function):
             return False
-        path = self.source_folder / frame.file
         if not is_own(frame.file) or frame.start_line < 1:
             return True
-        if path not in self.source_lines:
-            self.source_lines[path] = path.read_text("utf-8", "replace").splitlines()
-        lines = self.source_lines[path]
+        lines = self.source_text(frame.file)
         if frame.start_line > len(lines):
             return True
         declared = re.search(rf"(?:\w+::)*{re.escape(name)}\s*\(", lines[frame.start_line - 1])
@@ -286,6 +374,12 @@ class Resolver:
         words = [word for word in RETURN_TYPE_WORD.findall(lines[frame.start_line - 1][:declared.start()])
                  if word not in SPECIFIERS and not word.startswith("[[")]
         return words not in ([], ["void"])
+
+    def source_text(self, file):
+        """The lines of a file of the source folder, read once."""
+        if file not in self.source_lines:
+            self.source_lines[file] = (self.source_folder / file).read_text("utf-8", "replace").splitlines()
+        return self.source_lines[file]
 
     def static_places(self, offsets):
         """{offset: Place} for sites of the program (Resolver.plan's

@@ -58,6 +58,7 @@ import tempfile
 import time
 from pathlib import Path
 
+import acted_statuses
 import call_sites
 import lost_sessions
 import roads
@@ -65,6 +66,8 @@ import run_checks
 from translation_runs import Case, Setting, Translator
 
 PLANNED_STATUSES = (-1, run_checks.COMM_ERROR)
+# The stand-in's last word for a stack it stopped listing.
+CUT_SHORT = "..."
 # Each model is translated in each setting: the levels at "All", and then
 # what reaches the places those leave out: quilts with the text envelopes and
 # dimension locations, and the tolerance data of the older releases.
@@ -84,42 +87,47 @@ def examples_in(folder, wanted):
 
 class Sites:
     """The program's call sites, those the learning runs reached, and the
-    source place of each. A site the runs reached is a call and the start of
-    its stack up to the function that acts on the failure (the one that
-    receives the status, or its caller where it hands the status on): the
-    name a planned fault takes."""
+    source place of each. A site the runs reached is a call and the chain
+    its failure is handed along, named by the source places of that chain
+    (Place.source_chain); a planned fault names it by the start of a stack
+    that reaches it, up to the frame that acts on the failure."""
 
     def __init__(self, translator):
         self.translator = translator
         names = call_sites.toolkit_call_names(SOURCE_FOLDER / "platform" / "standin")
         self.resolver = call_sites.Resolver(translator, SOURCE_FOLDER)
+        self.acted = acted_statuses.ActedStatuses(SOURCE_FOLDER, self.resolver.source_text)
         program = self.resolver.code.toolkit_sites(names)
         places = self.resolver.static_places(offset for _, offset in program)
         self.program = {(call, offset): places[offset] for call, offset in program if places[offset].own}
-        self.receivers = None
-        self.uses = {}  # (example, setting) -> {(call, site): number of calls there}
-        self.places = {}  # (call, site) -> Place
+        self.uses = {}  # (example, setting) -> {(call, chain): number of calls there}
+        self.stacks = {}  # (example, setting) -> {(call, chain): the start of its first stack there}
+        self.places = {}  # (call, chain) -> Place
+        self.cut_short = {}  # (call, chain) -> Place, for chains the stand-in's listing cut short
 
     def learn(self, learned):
-        stacks = {}  # (call, frames as listed) -> (call, offsets into the program)
+        stacks = {}  # (call, frames as listed) -> (call, offsets into the program, listing cut short)
         for outcome in learned.values():
             for call, frames in outcome.calls:
                 if (call, frames) not in stacks:
                     offsets = [call_sites.site_offset(frame, self.translator) for frame in frames]
                     inside = offsets.index(None) if None in offsets else len(offsets)
-                    stacks[(call, frames)] = (call, tuple(offsets[:inside]))
+                    cut = frames[inside:] == (CUT_SHORT,)
+                    stacks[(call, frames)] = (call, tuple(offsets[:inside]), cut)
         places = self.resolver.places(stack for stack in stacks.values() if stack[1])
         sites = {}
         for (call, frames), stack in stacks.items():
             place = places.get(stack, call_sites.UNKNOWN_PLACE)
-            sites[(call, frames)] = key = (call, " ".join(frames[:place.site_depth()]))
+            key = (call, place.source_chain())
+            sites[(call, frames)] = (key, " ".join(frames[:place.site_depth()]))
             self.places.setdefault(key, place)
+            if place.own and place.cut_short():
+                self.cut_short.setdefault(key, place)
         for run, outcome in learned.items():
-            self.uses[run] = collections.Counter(sites[listed] for listed in outcome.calls)
-        # The places where one function makes the same call are numbered
-        # among all that the machine code or the runs show.
-        settled = [(call, place) for (call, _), place in self.program.items() if place.settled()]
-        self.receivers = lost_sessions.Receivers(settled + [(key[0], self.places[key]) for key in self.reached()])
+            self.uses[run] = collections.Counter(sites[listed][0] for listed in outcome.calls)
+            self.stacks[run] = {}
+            for listed in outcome.calls:
+                self.stacks[run].setdefault(*sites[listed])
 
     def own(self, key):
         return self.places[key].own
@@ -132,10 +140,28 @@ class Sites:
         return sorted((key, place) for key, place in self.program.items() if key not in reached)
 
     def table_key(self, key):
-        return self.receivers.site_key(key[0], self.places[key])
+        return lost_sessions.site_key(key[0], self.places[key])
+
+    def receiver_name(self, key):
+        """"CALL FILE FUNCTION" of the function that receives the status."""
+        return f"{key[0]} {self.places[key].functions()[0]}"
 
     def goes_on(self, table, key):
-        return self.receivers.goes_on(table, key[0], self.places[key])
+        return self.table_key(key) in table
+
+    def statuses(self, key):
+        """The statuses the site is failed with: the planned ones and each
+        failure status the code on its chain acts on by name."""
+        return sorted(set(PLANNED_STATUSES) | self.statuses_of(self.places[key]), reverse=True)
+
+    def statuses_of(self, place):
+        return self.acted.of(place)
+
+
+def cut_short_reports(sites):
+    return [f"FAIL {key[0]} from {place.describe()}: the stand-in's listing of its stack stopped while the "
+            f"failure was still handed on, so the site is not named whole" for key, place in sorted(
+                sites.cut_short.items(), key=lambda item: item[1].describe())]
 
 
 def roads_not_taken(sites, learned):
@@ -146,7 +172,7 @@ def roads_not_taken(sites, learned):
         road = run[1].road
         if road is None:
             continue
-        reached = {" ".join(sites.table_key(key)[:3]) for key in sites.uses[run] if sites.own(key)}
+        reached = {sites.receiver_name(key) for key in sites.uses[run] if sites.own(key)}
         missing = [f'the road was not taken: no call {site}' for site in road.reaches if site not in reached]
         if missing:
             reports.append(run_checks.report(Case(run[0], setting=run[1]), outcome, missing))
@@ -166,14 +192,15 @@ def plan(sites, learned, matrix, wanted_calls):
     covered = set()
     for example, setting in sorted(sites.uses, key=length):
         for key in sites.uses[(example, setting)]:
-            call, site = key
+            call = key[0]
             if not sites.own(key) or (wanted_calls and call not in wanted_calls):
                 continue
             unit = key if matrix == "sites" else (example,) + key
             if unit in covered:
                 continue
             covered.add(unit)
-            cases += [Case(example, call, status, 1, site, setting) for status in PLANNED_STATUSES]
+            stack = sites.stacks[(example, setting)][key]
+            cases += [Case(example, call, status, 1, stack, setting, key) for status in sites.statuses(key)]
     # The longest runs first, so that none is left alone at the end.
     return sorted(cases, key=lambda case: length((case.example, case.setting)), reverse=True)
 
@@ -199,6 +226,8 @@ def parse_options():
     parser.add_argument("--example", action="append", default=[], help="only this example (file name)")
     parser.add_argument("--call", action="append", default=[], help="only faults of this call")
     parser.add_argument("--list-unreached", action="store_true", help="name the call sites no model reaches")
+    parser.add_argument("--list-sites", action="store_true",
+                        help="name each call site the learning runs reach, by its chain, and fail none")
     parser.add_argument("--record-goes-on", type=absolute, metavar="FILE",
                         help="check no lost-session outcomes; add to FILE the sites where -11 let the run go on")
     return parser.parse_args()
@@ -248,30 +277,31 @@ def main():
                     learned[(example, setting)] = outcome
             sites = sites.result()
             sites.learn(learned)
-            failures += roads_not_taken(sites, learned)
+            failures += roads_not_taken(sites, learned) + cut_short_reports(sites)
             if learned and not sites.reached():
                 failures.append("FAIL the learning runs reached no call site in the translator's own code: "
                                 "its debugging information names no file of this source folder")
             if not options.example and not options.call:
                 reached = {sites.table_key(key) for key in sites.reached()}
-                failures += [f"FAIL {lost_sessions.TABLE.name} names \"{' '.join(line)}\", which no learning run "
-                             "reached" for line in sorted(lost_sessions.unmatched(goes_on_table, reached))]
-            cases = plan(sites, learned, options.matrix, set(options.call))
+                failures += [f"FAIL {lost_sessions.TABLE.name} names \"{lost_sessions.describe(line)}\", which no "
+                             "learning run reached" for line in sorted(lost_sessions.unmatched(goes_on_table, reached))]
+            cases = [] if options.list_sites else plan(sites, learned, options.matrix, set(options.call))
             pending = {pool.submit(translator.run, case): case for case in cases}
             for future in concurrent.futures.as_completed(pending):
                 case = pending[future]
                 outcome = future.result()
                 runs += 1
-                key = (case.call, case.site)
+                key = case.site_key
+                place = sites.places[key]
                 goes_on = sites.goes_on(goes_on_table, key)
                 if options.record_goes_on:
                     goes_on = None
                     if case.status == run_checks.COMM_ERROR:
                         lost_session_ends[sites.table_key(key)].add(outcome.exit_code == run_checks.COMM_ERROR)
-                later = case.setting.road.statuses_after(sites.places[key]) if case.setting.road else []
+                later = case.setting.road.statuses_after(case.call, place) if case.setting.road else []
                 found = run_checks.problems(case, outcome, options.timeout, goes_on, later)
                 if found:
-                    failures.append(run_checks.report(case, outcome, found, sites.places[key].describe()))
+                    failures.append(run_checks.report(case, outcome, found, place.describe()))
     except call_sites.ToolFailed as error:
         print(f"the sweep cannot name its call sites: {error}", file=sys.stderr)
         return 1
@@ -283,6 +313,10 @@ def main():
     if options.record_goes_on:
         lost_sessions.record(options.record_goes_on, lost_session_ends)
     unreached = sites.unreached()
+    if options.list_sites:
+        for key in sorted(sites.reached(), key=sites.table_key):
+            print(f"site: {lost_sessions.describe(sites.table_key(key))}   "
+                  f"[{' '.join(map(str, sites.statuses(key)))}]")
     if options.list_unreached:
         for (call, _), place in unreached:
             print(f"unreached: {call} from {place.describe()}")

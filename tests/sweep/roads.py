@@ -33,6 +33,14 @@ USER = "wcuser"
 SERVER_REFUSES_EMPTY_TEXT = LaterStatus(-2, (
     "driver/windchill_import.cpp ParseStagingFolder", "driver/windchill_import.cpp ListParameterFiles"),
     within="driver/windchill_credentials.cpp ImportWithCredentials")
+# A task output that cannot be looked up counts as missing, and a task
+# without a success "status" as failed: the import ends with the task's
+# failure, -3.
+TASK_REPORTS_FAILURE = LaterStatus(-3, ("driver/windchill_jlink.cpp FindOutput",))
+# A task whose input path could not be given it cannot find the model: its
+# run fails with -2.
+TASK_WITHOUT_INPUT = LaterStatus(-2, ("driver/windchill_jlink.cpp ImportWithJlinkTask",),
+                                 calls=("ValuedataWstringAssign",))
 # A family-instance dialog that cannot be shown or cannot wait for the user
 # counts as cancelled: the run's exit code is 999.
 USER_CANCEL = LaterStatus(999, ("driver/family_instance_dialog.cpp ShowFamilyInstanceDialog",))
@@ -127,7 +135,7 @@ def windchill_roads(scratch, account_tool):
             "Windchill task application", input=STAGED_MODEL,
             files=staging_files(server) + (("stage/connector.json", json.dumps(task)),),
             environment=(("VELKOR_NIMBUS_WC_CONNECTOR", "stage/connector.json"),),
-            marks=("ProJlinkApplicationStop",)))),
+            marks=("ProJlinkApplicationStop",), later_statuses=(TASK_REPORTS_FAILURE, TASK_WITHOUT_INPUT)))),
     ]
 
 

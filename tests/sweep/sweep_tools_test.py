@@ -4,14 +4,19 @@ it stops with a clear message when a tool it reads the program with fails.
 Run by ctest with the programs the sweep is given; standard library only.
 """
 
+import contextlib
+import io
 import os
+import re
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
+import acted_statuses
 import call_sites
+import lost_sessions
 import machine_code
 import roads
 
@@ -90,57 +95,191 @@ class CallerRuleTest(unittest.TestCase):
             resolver = call_sites.Resolver.__new__(call_sites.Resolver)
             resolver.source_folder = Path(folder)
             resolver.source_lines = {}
+            resolver.values_given_back = {}
             for number, (line, function, hands_on) in enumerate(self.DECLARATIONS, 1):
                 with self.subTest(line=line):
                     found = call_sites.Frame(call_sites.ABI_TAG.sub("", function), "writer/helpers.cpp", number + 2,
                                              start_line=number)
                     self.assertEqual(resolver.gives_back_a_value(found), hands_on)
 
-    def test_the_site_reaches_out_to_the_caller_that_acts_on_the_failure(self):
+    def test_the_site_is_the_chain_the_failure_is_handed_along(self):
+        read = frame("ListFiles(int&)")
+        decide = frame("IsImport()", "driver/import.cpp", 1)
+        run = frame("Run()", "driver/run.cpp", 2)
+        top = frame("main", "driver/main.cpp", 3)
+        visited = (frame("CheckedCall(int)", "core/status.cpp"), frame("Read(int)"),
+                   frame("Write()::'lambda'(int)::operator()(int) const", depth=1),
+                   frame("ProSolidFeatVisit", "platform/standin/calls/ProSolid.cpp", 2),
+                   frame("Write()", depth=3), frame("Run()", "driver/run.cpp", 4))
         cases = [
-            # A helper called by a function: the site takes in the caller's frame.
-            ("called", (frame("ListFiles(int&)"), frame("IsImport()", "driver/import.cpp", 1),
-                        frame("Run()", "driver/run.cpp", 2)), 2),
-            # The core's helpers and lambdas between them, and code that is not
-            # the translator's (a toolkit visit), do not act on it.
-            ("through a visit", (frame("CheckedCall(int)", "core/status.cpp"), frame("Read(int)"),
-                                 frame("Write()::'lambda'(int)::operator()(int) const", depth=1),
-                                 frame("ProSolidFeatVisit", "platform/standin/calls/ProSolid.cpp", 2),
-                                 frame("Write()", depth=3), frame("Run()", "driver/run.cpp", 4)), 4),
+            # Each function that gives back a value hands the failure on, up to
+            # and including the first that gives back nothing.
+            ("handed on twice", (read, decide, run, top), (True, True, False, True), [0, 1, 2], 3),
+            ("handed on once", (read, decide, run, top), (True, False, True, True), [0, 1], 2),
+            ("not handed on", (read, decide, run, top), (False, True, True, True), [0], 1),
+            # Up to the top of the translator's code.
+            ("to the top", (read, decide, run, top), (True, True, True, True), [0, 1, 2, 3], 4),
+            # The core's helpers, lambdas and code that is not the translator's
+            # (a toolkit visit hands its action's status back) lie between.
+            ("through a visit", visited, (False, True, False, False, True, False), [1, 4, 5], 5),
             # A caller beyond the stack's listed frames cannot be named.
-            ("no caller listed", (frame("ListFiles(int&)"),), 1),
+            ("no caller listed", (read,), (True,), [0], 1),
         ]
-        for name, frames, depth in cases:
+        for name, frames, handing, chain, depth in cases:
             with self.subTest(name):
-                self.assertEqual(call_sites.Place(frames, hands_on=True).site_depth(), depth)
-                self.assertEqual(call_sites.Place(frames, hands_on=False).site_depth(), 1)
+                place = call_sites.Place(frames, handing=handing)
+                self.assertEqual(place.chain(), chain)
+                self.assertEqual(place.site_depth(), depth)
+                self.assertEqual(place.source_chain(), tuple(
+                    (frames[index].file, call_sites.bare_name(frames[index].function), frames[index].line)
+                    for index in chain))
 
     def test_a_lambda_that_a_visit_calls_hands_nothing_on_beyond_the_visit(self):
         frames = (frame("Write()::'lambda'(int)::operator()(int) const"),
                   frame("ProSolidFeatVisit", "platform/standin/calls/ProSolid.cpp", 1),
                   frame("Write()", depth=2))
-        self.assertEqual(call_sites.Place(frames, hands_on=True).site_depth(), 2)
+        place = call_sites.Place(frames, handing=(True, True, True))
+        self.assertEqual(place.chain(), [0])
+        self.assertEqual(place.site_depth(), 2)
+
+    def test_a_chain_the_listing_cut_short_is_told(self):
+        frames = (frame("ListFiles(int&)"), frame("IsImport()", "driver/import.cpp", 1))
+        cases = [
+            # Still handed on where the listing stops: its end is unknown.
+            ((True, True), True, True),
+            # The listing was whole: the top of the translator's code.
+            ((True, True), False, False),
+            # The chain ended within the listed frames.
+            ((True, False), True, False),
+        ]
+        for handing, cut, cut_short in cases:
+            with self.subTest(handing=handing, cut=cut):
+                self.assertEqual(call_sites.Place(frames, handing=handing, cut=cut).cut_short(), cut_short)
+
+
+class LostSessionTableTest(unittest.TestCase):
+    """The lost-session table names a site by its chain, each function by
+    its call's line counted from its declaration."""
+
+    def test_a_site_is_named_by_its_chain(self):
+        frames = (call_sites.Frame("ListFiles(int&)", "driver/import.cpp", 47, 0, 40),
+                  call_sites.Frame("IsImport()", "driver/import.cpp", 80, 1, 77),
+                  call_sites.Frame("Run()", "driver/run.cpp", 12, 2, 0))
+        place = call_sites.Place(frames, handing=(True, True, False))
+        self.assertEqual(lost_sessions.describe(lost_sessions.site_key("ProFilesList", place)),
+                         "ProFilesList driver/import.cpp ListFiles+7 < driver/import.cpp IsImport+3 "
+                         "< driver/run.cpp Run@12")
+
+    def test_only_sites_whose_every_run_went_on_are_recorded(self):
+        ends = {("A", "f.cpp", "F+1"): {False}, ("B", "f.cpp", "F+2"): {True},
+                ("C", "f.cpp", "F+3"): {True, False}, ("D", "f.cpp", "F+4"): {False}}
+        with tempfile.TemporaryDirectory() as folder:
+            table = Path(folder) / "table.txt"
+            table.write_text("# sites\nD f.cpp F+4\n")
+            errors = io.StringIO()
+            with contextlib.redirect_stderr(errors):
+                lost_sessions.record(table, ends)
+            self.assertEqual(table.read_text(), "# sites\nD f.cpp F+4\nA f.cpp F+1\n")
+            self.assertEqual(errors.getvalue(), "the runs of C f.cpp F+3 differ on -11\n")
 
 
 class LaterStatusTest(unittest.TestCase):
     """A road's later status is accepted only for the faults that lead to it."""
 
-    def test_only_the_named_receivers_on_their_way_through_the_named_function(self):
+    def test_only_the_named_receivers_calls_and_ways(self):
         parse = frame("ParseStagingFolder(char16_t const (&) [260])", "driver/windchill_import.cpp")
         login = frame("ImportWithCredentials(char16_t const (&) [260], ProMdlObject**)",
                       "driver/windchill_credentials.cpp", 1)
         decision = frame("IsWindchillImport(char16_t const (&) [260])", "driver/windchill_import.cpp", 1)
         authenticate = frame("ImportWithCredentials(char16_t const (&) [260], ProMdlObject**)",
                              "driver/windchill_credentials.cpp")
+        task = frame("ImportWithJlinkTask(char16_t const (&) [260], ProMdlObject**)", "driver/windchill_jlink.cpp")
         cases = [
-            ("the login's parse", (parse, login), True),
-            ("the import decision's parse", (parse, decision), False),
-            ("another call of the login", (authenticate,), False),
+            ("the login's parse", roads.SERVER_REFUSES_EMPTY_TEXT, "ProFileMdlnameParse", (parse, login), True),
+            ("the import decision's parse", roads.SERVER_REFUSES_EMPTY_TEXT, "ProFileMdlnameParse",
+             (parse, decision), False),
+            ("another call of the login", roads.SERVER_REFUSES_EMPTY_TEXT, "ProBrowserAuthenticate",
+             (authenticate,), False),
+            ("the task's input", roads.TASK_WITHOUT_INPUT, "ValuedataWstringAssign", (task,), True),
+            ("another call of the task", roads.TASK_WITHOUT_INPUT, "ProJlinkTaskExecute", (task,), False),
         ]
-        for name, frames, follows in cases:
+        for name, later, call, frames, follows in cases:
             with self.subTest(name):
-                place = call_sites.Place(frames, hands_on=True)
-                self.assertEqual(roads.SERVER_REFUSES_EMPTY_TEXT.follows(place), follows)
+                place = call_sites.Place(frames, handing=(True,) * len(frames))
+                self.assertEqual(later.follows(call, place), follows)
+
+
+class ActedStatusesTest(unittest.TestCase):
+    """A site is also failed with each failure status its chain compares by name."""
+
+    SOURCE = [
+        "int Parse(int status)",
+        "{",
+        "    // A brace in a comment: } and a comparison: == PRO_TK_CONTINUE",
+        "    const char* text = \"}\";",
+        "    if (status == PRO_TK_BAD_INPUTS || PRO_TK_E_NOT_FOUND != status) {",
+        "        return PRO_TK_CONTINUE;",
+        "    }",
+        "    switch (status) {",
+        "    case PRO_TK_NOT_IMPLEMENTED: return 1;",
+        "    }",
+        "    return status != PRO_TK_NO_ERROR && status != PRO_TK_COMM_ERROR;",
+        "}",
+        "int Next(int status)",
+        "{",
+        "    return status == PRO_TK_GENERAL_ERROR;",
+        "}",
+    ]
+
+    def test_the_statuses_a_function_compares_by_name(self):
+        acted = acted_statuses.ActedStatuses(SWEEP.parents[2], lambda file: self.SOURCE)
+        self.assertEqual(acted.in_function("writer/parse.cpp", 1), {-2, -4, -9, -11})
+        self.assertEqual(acted.in_function("writer/parse.cpp", 13), {-1})
+
+    def test_the_functions_of_the_site_chain_count(self):
+        acted = acted_statuses.ActedStatuses(SWEEP.parents[2], lambda file: self.SOURCE)
+        frames = (call_sites.Frame("Next(int)", "writer/parse.cpp", 15, 0, 13),
+                  call_sites.Frame("Parse(int)", "writer/parse.cpp", 5, 1, 1),
+                  call_sites.Frame("Run()", "writer/run.cpp", 3, 2, 0))
+        cases = [((True, False, True), {-1, -2, -4, -9, -11}), ((False, True, True), {-1})]
+        for handing, statuses in cases:
+            with self.subTest(handing=handing):
+                self.assertEqual(acted.of(call_sites.Place(frames, handing=handing)), statuses)
+
+
+# A toolkit function, as our toolkit headers declare it.
+TOOLKIT_FUNCTION = re.compile(r"^ProError\s+(\w+)\s*\(", re.M)
+# A call whose status nobody reads stands at the start of its statement.
+STATEMENT_START = re.compile(r"(?:^|[;{}]|\(void\))\s*$")
+
+
+def statuses_read(source_folder, functions):
+    """The toolkit functions of which some call in the translator's code
+    reads the status."""
+    read = set()
+    for folder in call_sites.OWN_FOLDERS:
+        for source in (source_folder / folder).rglob("*"):
+            if source.suffix not in (".cpp", ".h"):
+                continue
+            code = acted_statuses.NOT_CODE.sub(" ", source.read_text("utf-8"))
+            for call in re.finditer(r"\b(\w+)\s*\(", code):
+                name = call.group(1)
+                if name in functions and not STATEMENT_START.search(code[code.rfind("\n", 0, call.start()) + 1:
+                                                                          call.start()]):
+                    read.add(name)
+    return read
+
+
+class PlannedFaultsTest(unittest.TestCase):
+    def test_every_toolkit_call_whose_status_is_read_takes_a_planned_fault(self):
+        source_folder = SWEEP.parents[2]
+        functions = set()
+        for header in (source_folder / "platform" / "toolkit").glob("*.h"):
+            functions |= set(TOOLKIT_FUNCTION.findall(header.read_text("utf-8")))
+        read = statuses_read(source_folder, functions)
+        self.assertIn("ArgumentByLabelFind", read)
+        self.assertNotIn("ArgumentArrayRelease", read)
+        self.assertEqual(sorted(read - call_sites.toolkit_call_names(source_folder / "platform" / "standin")), [])
 
 
 class FailingToolsTest(unittest.TestCase):

@@ -25,15 +25,18 @@ class LaterStatus:
     """A status that a later call of a road gives when a failed call left it
     nothing to work with: accepted only for faults whose status the
     `receivers` ("FILE FUNCTION", the function that receives it) take,
-    and, where `within` names a function, on their way through it."""
+    where `within` names a function, on their way through it, and where
+    `calls` names toolkit calls, only for faults of those."""
     status: int
     receivers: tuple
     within: str = ""
+    calls: tuple = ()
 
-    def follows(self, place):
-        """Whether a fault at a site of this place may lead to the status."""
+    def follows(self, call, place):
+        """Whether a fault of `call` at a site of this place may lead to the status."""
         functions = place.functions()
-        return functions[0] in self.receivers and (not self.within or self.within in functions)
+        return functions[0] in self.receivers and (not self.within or self.within in functions) \
+            and (not self.calls or call in self.calls)
 
 
 @dataclasses.dataclass(frozen=True)
@@ -56,9 +59,9 @@ class Road:
     # planned one.
     later_statuses: tuple = ()
 
-    def statuses_after(self, place):
-        """The later statuses a fault at a site of this place may lead to."""
-        return [later.status for later in self.later_statuses if later.follows(place)]
+    def statuses_after(self, call, place):
+        """The later statuses a fault of `call` at a site of this place may lead to."""
+        return [later.status for later in self.later_statuses if later.follows(call, place)]
 
 
 @dataclasses.dataclass(frozen=True)
@@ -87,6 +90,8 @@ class Case:
     # innermost first; only the calls whose stack starts with them count.
     site: str = ""
     setting: Setting = Setting()
+    # The sweep's name for the site: the call and its chain's source places.
+    site_key: tuple = ()
 
     def describe(self, place=""):
         model = self.example.name + self.setting.describe()

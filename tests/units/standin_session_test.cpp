@@ -1,6 +1,7 @@
 // The stand-in session: model files, planned faults, session files and arrays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <sstream>
@@ -199,6 +200,38 @@ TEST_F(StandinSessionTest, PlannedFaultAtSeveralFramesCountsTheCallsWhoseStackSt
                                        DisplayedThroughTwo(model)};
         EXPECT_EQ(displayed, c.displayed) << Joined(c.site);
     }
+}
+
+// Makes the call `depth` frames below its caller, each frame a function of its own.
+[[OWN_FRAME]] bool DisplayedAtDepth(ProMdl model, int depth)
+{
+    bool displayed = depth <= 1 ? ProMdlDisplay(model) == PRO_TK_NO_ERROR : DisplayedAtDepth(model, depth - 1);
+    asm volatile("");
+    return displayed;
+}
+
+// The call list follows a stack to its end, however deep, so that a site can
+// be followed out through every caller; a stack too deep to list says so.
+TEST_F(StandinSessionTest, CallListNamesTheWholeStackAndMarksOneCutShort)
+{
+    constexpr int kDeeperThanListed = 300;
+    auto stacks = DisplayStacks([](ProMdl model) {
+        DisplayedAtDepth(model, 40);
+        DisplayedAtDepth(model, kDeeperThanListed);
+    });
+    ASSERT_EQ(stacks.size(), 2u);
+    const auto& whole = stacks[0];
+    ASSERT_GT(whole.size(), 40u);
+    // The same return address of the recursion, forty times in a row.
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), whole.at(1)), 39);
+    EXPECT_NE(whole.back(), "...");
+    // Out to the program's first frame, past the C library's.
+    EXPECT_EQ(whole.back().rfind("units_tests+0x", 0), 0u) << Joined(whole);
+
+    const auto& cut = stacks[1];
+    ASSERT_EQ(cut.size(), 257u);
+    EXPECT_EQ(cut.back(), "...");
+    EXPECT_EQ(cut.at(255), cut.at(1));
 }
 
 // The array-building calls fail by plan like any other call; the session's

@@ -187,6 +187,7 @@ ProError ProJlinkApplicationStop(ProJlinkAppHandle application, char** exception
 
 ProError ArgumentByLabelFind(const ProArgument* arguments, const ProWchar* label, ProValueData* value)
 {
+    STANDIN_CALL("ArgumentByLabelFind");
     if (standin::ArrayCount(const_cast<ProArgument*>(arguments)) < 0 || label == nullptr || value == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }
@@ -200,6 +201,7 @@ ProError ArgumentByLabelFind(const ProArgument* arguments, const ProWchar* label
 
 ProError ValuedataWstringAssign(ProValueData* value, const ProWchar* text)
 {
+    STANDIN_CALL("ValuedataWstringAssign");
     if (value == nullptr || text == nullptr) {
         return PRO_TK_BAD_INPUTS;
     }

@@ -19,9 +19,11 @@
 namespace standin {
 namespace {
 
-// The call list names this many frames of each call, enough to reach the
-// function that receives the status through a few helpers.
-constexpr size_t kCallListDepth = 8;
+// The call list names every frame of each call's stack, so that a site can
+// be followed out through every function that hands its status on; a stack
+// deeper than this is listed this far and then marked as cut short.
+constexpr size_t kCallListDepth = 256;
+constexpr const char* kCutShort = "...";
 
 std::vector<std::string> SplitWords(const std::string& text)
 {
@@ -172,7 +174,8 @@ size_t Session::StackDepthNeeded(const char* call, const void* site)
 {
     // The stack is walked only for the call list and for a fault whose
     // innermost frame is this call's site; every other call costs nothing.
-    size_t depth = callListPath_.empty() ? 0 : kCallListDepth;
+    // One frame more than the call list names tells a stack cut short.
+    size_t depth = callListPath_.empty() ? 0 : kCallListDepth + 1;
     for (const Fault& fault : settings_.faults) {
         if (fault.call == call && !fault.site.empty() && fault.site.front() == CachedSiteName(site)) {
             depth = std::max(depth, fault.site.size());
@@ -191,8 +194,11 @@ int Session::PlannedFailure(const char* call, const void* site)
             callList_.open(callListPath_, std::ios::app | std::ios::binary);
         }
         callList_ << call;
-        for (const std::string& frame : stack) {
-            callList_ << ' ' << frame;
+        for (size_t i = 0; i < stack.size() && i < kCallListDepth; ++i) {
+            callList_ << ' ' << stack[i];
+        }
+        if (stack.size() > kCallListDepth) {
+            callList_ << ' ' << kCutShort;
         }
         // Flushed line by line, so that a run that ends abruptly still lists
         // every call it made.
