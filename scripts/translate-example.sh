@@ -45,7 +45,12 @@ for candidate in "${candidates[@]}"; do
     fi
 done
 if [ -z "$modelPath" ]; then
-    echo "$me: no model file $model (looked for ${candidates[*]})" >&2
+    # An absolute model is the only place looked: naming it again tells nothing.
+    looked=" (looked for ${candidates[*]})"
+    if [ "${candidates[*]}" = "$model" ]; then
+        looked=""
+    fi
+    echo "$me: no model file $model$looked" >&2
     exit 2
 fi
 

@@ -108,28 +108,31 @@ TEST_F(ExampleScript, SaysWhenNoDescriptionIsWritten)
 }
 
 // Each place looked in is named once: run from the project root, the folder
-// it is run in and the project root are one, however the project is named.
+// it is run in and the project root are one, however the project is named;
+// a model named by its absolute path is the one place, not named again.
 TEST_F(ExampleScript, RefusesAMissingModelBeforeBuilding)
 {
     fs::create_directory_symlink(project_, user_ / "alias");
+    auto lookedFor = [](const std::string& places) { return "no model file nosuch.prt (looked for " + places + ")"; };
+    const std::string absolute = (user_ / "nosuch.prt").string();
     struct Case {
         const char* what;
         fs::path folder;   // where it is run
         fs::path project;  // the project as the script is named through it
-        std::string looked;
+        std::string model;
+        std::string error;  // after the script's name
     } cases[] = {
-        {"from the user's folder", user_, project_,
-         (user_ / "nosuch.prt").string() + " " + (project_ / "nosuch.prt").string()},
-        {"from the project root", project_, project_, (project_ / "nosuch.prt").string()},
-        {"from the project root, named through a link", project_, user_ / "alias",
-         (project_ / "nosuch.prt").string()},
+        {"from the user's folder", user_, project_, "nosuch.prt",
+         lookedFor((user_ / "nosuch.prt").string() + " " + (project_ / "nosuch.prt").string())},
+        {"from the project root", project_, project_, "nosuch.prt", lookedFor((project_ / "nosuch.prt").string())},
+        {"from the project root, named through a link", project_, user_ / "alias", "nosuch.prt",
+         lookedFor((project_ / "nosuch.prt").string())},
+        {"by its absolute path", user_, project_, absolute, "no model file " + absolute},
     };
     for (const auto& c : cases) {
-        auto result = RunFrom(c.folder, c.project, {"nosuch.prt", "-attribLevel", "All"});
+        auto result = RunFrom(c.folder, c.project, {c.model, "-attribLevel", "All"});
         EXPECT_EQ(result.processStatus, 2) << c.what;
-        EXPECT_EQ(result.callerErrors,
-                  "translate-example.sh: no model file nosuch.prt (looked for " + c.looked + ")\n")
-            << c.what;
+        EXPECT_EQ(result.callerErrors, "translate-example.sh: " + c.error + "\n") << c.what;
     }
     EXPECT_FALSE(fs::exists(project_ / "built.txt"));
 }

@@ -1,86 +1,16 @@
 #include "tests/support/translation_run.h"
 
+#include "tests/support/pipe_server.h"
 #include "tools/caller/record_printer.h"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 #include <sstream>
-#include <stdexcept>
-#include <thread>
 
 extern char** environ;
-
-namespace {
-
-// Accepts the connections on `listener` and reads them until the writing end
-// of the pipe `stop` is closed, when the translator has ended, and then to
-// their ends: all it wrote is waiting there. The bytes of each connection,
-// in the order they were made. Reading all along, not just at the end, keeps
-// a translator that writes more than a socket holds from waiting for a
-// reader that never comes.
-std::string ServeUntilStopped(int listener, int stop)
-{
-    std::vector<int> connections;
-    std::vector<std::string> received;
-    auto acceptAll = [&] {
-        for (int fd; (fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-            connections.push_back(fd);
-            received.emplace_back();
-        }
-    };
-    // False once the connection has ended.
-    auto readFrom = [&](size_t i) {
-        char buffer[4096];
-        ssize_t n = read(connections[i], buffer, sizeof(buffer));
-        if (n > 0) {
-            received[i].append(buffer, static_cast<size_t>(n));
-            return true;
-        }
-        return n < 0 && errno == EINTR;
-    };
-    auto finish = [&](size_t i) {
-        close(connections[i]);
-        connections[i] = -1;  // which poll passes over
-    };
-    for (bool stopped = false; !stopped;) {
-        std::vector<pollfd> fds{{stop, POLLIN, 0}, {listener, POLLIN, 0}};
-        for (int fd : connections) {
-            fds.push_back({fd, POLLIN, 0});
-        }
-        if (poll(fds.data(), fds.size(), -1) < 0) {
-            continue;
-        }
-        stopped = (fds[0].revents & (POLLIN | POLLHUP)) != 0;
-        for (size_t i = 0; i + 2 < fds.size(); ++i) {
-            if ((fds[i + 2].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && !readFrom(i)) {
-                finish(i);
-            }
-        }
-        if ((fds[1].revents & POLLIN) != 0) {
-            acceptAll();
-        }
-    }
-    acceptAll();
-    std::string records;
-    for (size_t i = 0; i < connections.size(); ++i) {
-        if (connections[i] >= 0) {
-            while (readFrom(i)) {
-            }
-            finish(i);
-        }
-        records += received[i];
-    }
-    return records;
-}
-
-}  // namespace
 
 TranslationRun::TranslationRun()
 {
@@ -134,36 +64,9 @@ TranslationResult TranslationRun::RunWithoutCaller(const std::vector<std::string
 TranslationResult TranslationRun::RunServingPipe(const std::string& name, const std::vector<std::string>& arguments)
 {
     // Where the translator's pipe client looks, TMPDIR being the run's pipe folder.
-    auto folder = pipes_ / "pipe";
-    std::filesystem::create_directory(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    std::string path = (folder / name).string();
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof(address.sun_path)) {
-        throw std::runtime_error("pipe path too long for a socket: " + path);
-    }
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    int stop[2] = {-1, -1};
-    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        listen(listener, 8) != 0 || pipe2(stop, O_CLOEXEC) != 0) {
-        std::string reason = std::strerror(errno);
-        if (listener >= 0) {
-            close(listener);
-        }
-        std::filesystem::remove(path);
-        throw std::runtime_error("cannot serve " + path + ": " + reason);
-    }
-    std::string records;
-    std::thread server([&] { records = ServeUntilStopped(listener, stop[0]); });
+    PipeServer server(pipes_.Path(), name);
     TranslationResult result = RunWithoutCaller(arguments);
-    close(stop[1]);  // tells the server that the translator has ended
-    server.join();
-    close(stop[0]);
-    close(listener);
-    std::filesystem::remove(path);
-    result.records = records;
+    result.records = server.Received();
     return result;
 }
 
