@@ -12,8 +12,9 @@ place is put back in between. The function that receives the status is then
 found on that whole stack, so that a build with and one without inlining
 name it alike. Where that function gives its caller a value (its source
 declares a return type other than void), it hands on what the status
-decided, and the site reaches out to the caller too: each caller of such a
-helper is a site of its own.
+decided, and so on outward: the site is the chain of those functions, up to
+the first that gives back nothing, each named by the line where it names
+the function it calls.
 Standard library only; it runs binutils' objdump and LLVM's llvm-symbolizer
 (which, unlike addr2line, names the innermost inlined function reliably).
 """
@@ -180,9 +181,12 @@ class Place:
         return self.frames[self.acting()].depth + 1
 
     def describe(self):
-        inner, receiver, acting = self.frames[0], self.receiver(), self.frames[self.acting()]
-        return inner.describe() + ("" if receiver == inner else f" for {receiver.describe()}") \
-            + ("" if acting in (receiver, inner) or not is_own(acting.file) else f" called from {acting.describe()}")
+        """The call's place, the receiver's where it is another, then each
+        caller the failure is handed to."""
+        inner, receiver = self.frames[0], self.receiver()
+        callers = [self.frames[index] for index in self.chain()[1:]]
+        return inner.describe() + ("" if receiver == inner else f" for {receiver.describe()}") + "".join(
+            f" < {frame.file}:{frame.line} ({bare_name(frame.function)})" for frame in callers)
 
 
 def relative_line(frame):

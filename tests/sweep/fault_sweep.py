@@ -11,17 +11,19 @@ lead to (roads.py: a named simplified representation, a family instance by
 name and in the dialog, the Windchill import by login and by the task
 application, fixtures that reach what no example does), and learns from the
 stand-in session which toolkit calls the run made and from where
-(STANDIN_CALLS names the return addresses of each call's stack). A call site
-is a call and the place in the translator's own code (core/, writer/,
-driver/) that receives its status, as the source names it whatever the
-optimiser inlined or turned into jumps; where that function hands what the
-status decided on to its caller (a helper that gives back a value), each
-caller makes a site of its own. A planned fault names a site by the start of
-the stack up to the function that acts on the failure. Then it fails each
-call site once with -1 (PRO_TK_GENERAL_ERROR) and once with -11
-(PRO_TK_COMM_ERROR), at its first call there, in the translation that
-reaches the site with the fewest calls; with "--matrix wide" it fails every
-site in every model that reaches it. Each run must:
+(STANDIN_CALLS names the return addresses of each call's whole stack). A
+call site is a call and the chain its failure is handed along in the
+translator's own code (core/, writer/, driver/): the function that receives
+its status, then each caller that receives what the one before gave back,
+up to the first that gives back nothing or the top of the translator's code,
+as the source names them (file, function and line of each call) whatever the
+optimiser inlined or turned into jumps. A planned fault names a site by the
+start of a stack that reaches it, up to the frame that acts on the failure.
+Then it fails each call site once with -1 (PRO_TK_GENERAL_ERROR), once with
+-11 (PRO_TK_COMM_ERROR) and once with each failure status a function of its
+chain compares by name (acted_statuses.py), at its first call there, in the
+translation that reaches the site with the fewest calls; with "--matrix
+wide" it fails every site in every model that reaches it. Each run must:
 
 - end by itself within the timeout, by no signal and with no sanitizer report;
 - exit 0 or with the planned status (on a road also with a status that a
@@ -32,7 +34,7 @@ site in every model that reaches it. Each run must:
 - exit -11 whenever its log records "Comm error status=";
 - exit -11 after a lost session at a site whose status reaches the comm
   error check, and go on where the translator lets a lost session go on
-  (the sites listed in lost_session_goes_on.txt);
+  (the chains listed in lost_session_goes_on.txt);
 - exit 0 with a well-formed XML description, and otherwise write none,
   unless it failed only after the description was complete (the STEP export
   and the preparations for it run once TraverseModel has saved it);
@@ -42,7 +44,8 @@ site in every model that reaches it. Each run must:
 - have reached the planned fault (the journal notes it).
 
 New calls, sites and examples are taken in by themselves; a full sweep fails
-on a line of lost_session_goes_on.txt that names no site a run reached. At
+on a line of lost_session_goes_on.txt that names no site a run reached, and
+on a site whose chain the stand-in's listing of the stack cut short. At
 its end the sweep counts the call sites of the program that no model
 reaches. Standard library only; binutils' objdump and LLVM's llvm-symbolizer
 find and name the sites.

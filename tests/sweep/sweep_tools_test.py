@@ -157,6 +157,40 @@ class CallerRuleTest(unittest.TestCase):
                 self.assertEqual(call_sites.Place(frames, handing=handing, cut=cut).cut_short(), cut_short)
 
 
+class CallLineTest(unittest.TestCase):
+    """A call written over several lines counts at the line that names its
+    callee, wherever within the statement the compiler placed it."""
+
+    SOURCE = [
+        "void Read(State& data)",
+        "{",
+        "    data.status = data.references.Fill(",
+        "        ProCombstateDataGet(&state, data.name));",
+        "    element->SetAttribute(\"featureSubType\", featureType == kDatum ? std::string()",
+        "                                                                   : GetFeatureSubtype(item));",
+        "    Check(ProArrayFree(&x));",
+        "    Write(x);",
+        "}",
+    ]
+
+    def test_the_line_that_names_the_callee(self):
+        resolver = call_sites.Resolver.__new__(call_sites.Resolver)
+        resolver.source_lines = {"writer/read.cpp": self.SOURCE}
+        cases = [
+            ("gcc: the statement's first line", 3, "ProCombstateDataGet", 4),
+            ("clang: the callee's name", 4, "ProCombstateDataGet", 4),
+            ("a later line of the statement", 5, "GetFeatureSubtype", 6),
+            ("an earlier line of the statement", 6, "SetAttribute", 5),
+            ("a call on one line", 7, "ProArrayFree", 7),
+            ("no name within the statement", 8, "ProArrayFree", 8),
+            ("not beyond the statement", 7, "Write", 7),
+        ]
+        for name, line, callee, expected in cases:
+            with self.subTest(name):
+                found = call_sites.Frame("Read(State&)", "writer/read.cpp", line, start_line=1)
+                self.assertEqual(resolver.call_line(found, callee), expected)
+
+
 class LostSessionTableTest(unittest.TestCase):
     """The lost-session table names a site by its chain, each function by
     its call's line counted from its declaration."""
