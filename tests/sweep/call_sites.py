@@ -110,9 +110,7 @@ class Place:
         """Whether the frames alone name the receiver, whatever calls the
         outermost of them: it is a function of the translator's that is
         neither a core helper nor a lambda."""
-        receiver = self.receiver()
-        return is_own(receiver.file) and not receiver.file.startswith(CORE_FOLDER) \
-            and not is_lambda(receiver.function)
+        return is_acting(self.receiver())
 
     def hands_on(self, index):
         return index < len(self.handing) and self.handing[index]
@@ -123,11 +121,8 @@ class Place:
         core's helpers that is no lambda, whatever code lies between (a
         lambda is part of the function that holds it; a toolkit visit hands
         its action's status back); None when no listed frame is one."""
-        for caller in range(index + 1, len(self.frames)):
-            frame = self.frames[caller]
-            if is_own(frame.file) and not frame.file.startswith(CORE_FOLDER) and not is_lambda(frame.function):
-                return caller
-        return None
+        return next((caller for caller in range(index + 1, len(self.frames)) if is_acting(self.frames[caller])),
+                    None)
 
     def chain(self):
         """The indexes of the functions the failure is handed along: the
@@ -157,23 +152,24 @@ class Place:
         last = self.chain()[-1]
         return self.cut and self.settled() and self.hands_on(last) and self.caller_of(last) is None
 
+    def chain_frames(self):
+        return [self.frames[index] for index in self.chain()]
+
     def functions(self):
         """"FILE FUNCTION" of each function of the chain."""
-        return [f"{self.frames[index].file} {bare_name(self.frames[index].function)}" for index in self.chain()]
+        return [f"{frame.file} {bare_name(frame.function)}" for frame in self.chain_frames()]
 
     def source_chain(self):
         """The site's name in the source, the same whatever the compiler
         inlined or turned into jumps: (file, function, line) of each
         function of the chain, where the line is that of its call inward."""
-        return tuple((self.frames[index].file, bare_name(self.frames[index].function), self.frames[index].line)
-                     for index in self.chain())
+        return tuple((frame.file, bare_name(frame.function), frame.line) for frame in self.chain_frames())
 
     def chain_names(self):
         """"FILE FUNCTION+LINE" of each function of the chain, LINE counted
         from the line the function is declared at, so that a change
         elsewhere in its file leaves the name as it was."""
-        return [f"{self.frames[index].file} {bare_name(self.frames[index].function)}"
-                f"{relative_line(self.frames[index])}" for index in self.chain()]
+        return [f"{function}{relative_line(frame)}" for function, frame in zip(self.functions(), self.chain_frames())]
 
     def site_depth(self):
         """How many return addresses name the site: those up to the one that
@@ -184,7 +180,7 @@ class Place:
         """The call's place, the receiver's where it is another, then each
         caller the failure is handed to."""
         inner, receiver = self.frames[0], self.receiver()
-        callers = [self.frames[index] for index in self.chain()[1:]]
+        callers = self.chain_frames()[1:]
         return inner.describe() + ("" if receiver == inner else f" for {receiver.describe()}") + "".join(
             f" < {frame.file}:{frame.line} ({bare_name(frame.function)})" for frame in callers)
 
@@ -202,6 +198,13 @@ def is_own(file):
     """Whether a file, relative to the source folder, is the translator's."""
     parts = Path(file).parts
     return len(parts) > 1 and not Path(file).is_absolute() and parts[0] in OWN_FOLDERS
+
+
+def is_acting(frame):
+    """Whether a frame's function can act on a failure it receives: one of
+    the translator's, neither a core helper nor a lambda (a lambda is part
+    of the function that holds it)."""
+    return is_own(frame.file) and not frame.file.startswith(CORE_FOLDER) and not is_lambda(frame.function)
 
 
 def is_lambda(function):

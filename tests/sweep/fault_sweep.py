@@ -155,10 +155,7 @@ class Sites:
     def statuses(self, key):
         """The statuses the site is failed with: the planned ones and each
         failure status the code on its chain acts on by name."""
-        return sorted(set(PLANNED_STATUSES) | self.statuses_of(self.places[key]), reverse=True)
-
-    def statuses_of(self, place):
-        return self.acted.of(place)
+        return sorted(set(PLANNED_STATUSES) | self.acted.of(self.places[key]), reverse=True)
 
 
 def cut_short_reports(sites):

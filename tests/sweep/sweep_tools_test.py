@@ -130,9 +130,15 @@ class CallerRuleTest(unittest.TestCase):
                 place = call_sites.Place(frames, handing=handing)
                 self.assertEqual(place.chain(), chain)
                 self.assertEqual(place.site_depth(), depth)
-                self.assertEqual(place.source_chain(), tuple(
-                    (frames[index].file, call_sites.bare_name(frames[index].function), frames[index].line)
-                    for index in chain))
+
+    def test_a_site_is_named_by_the_source_places_of_its_chain(self):
+        frames = (frame("CheckedCall(int)", "core/status.cpp"), frame("Read(int)"),
+                  frame("Write()::'lambda'(int)::operator()(int) const", depth=1),
+                  frame("ProSolidFeatVisit", "platform/standin/calls/ProSolid.cpp", 2),
+                  frame("Write()", depth=3), frame("Run()", "driver/run.cpp", 4))
+        place = call_sites.Place(frames, handing=(False, True, False, False, True, False))
+        self.assertEqual(place.source_chain(), (("writer/helpers.cpp", "Read", 10),
+                                                ("writer/helpers.cpp", "Write", 13), ("driver/run.cpp", "Run", 14)))
 
     def test_a_lambda_that_a_visit_calls_hands_nothing_on_beyond_the_visit(self):
         frames = (frame("Write()::'lambda'(int)::operator()(int) const"),
